@@ -1,0 +1,104 @@
+#include "app/game_host.h"
+
+#include <filesystem>
+
+#include "app/context.h"
+#include "app/gamesettings.h"
+#include "app/globals.h"
+#include "app/sfx.h"
+#include "app/startup.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_paths.h"
+#include "platform/sdl/window_loop.h"
+#include "services/ad_standins.h"
+
+namespace game {
+
+struct GameHost::Backend {
+  std::unique_ptr<qm::SdlPlatform> sdl;
+  std::unique_ptr<qm::RecordingOutward> outward;
+  std::unique_ptr<qm::RecordingAudio> audio;
+};
+
+bool deviceProfile(const std::string& name, qm::DeviceInfo* out) {
+  if (name == "desktop") *out = {qm::sdlPlatformName(), "Desktop"};
+  else if (name == "android") *out = {"Android", "Android"};
+  else if (name == "iphone") *out = {"iPhone OS", "iPhone"};
+  else if (name == "ipad") *out = {"iPhone OS", "iPad"};
+  else return false;
+  return true;
+}
+
+std::string defaultAssetRoot() {
+  namespace fs = std::filesystem;
+  std::string base = qm::sdlBasePath();
+  if (!base.empty() && fs::exists(fs::path(base) / "assets")) return base;
+  return fs::current_path().string();
+}
+
+GameHost::GameHost(const HostOptions& options)
+    : options_(options), log_(options.quiet), backend_(std::make_unique<Backend>()) {
+  resetGlobals();
+  resetGameSettings();
+  sfx::reset();
+  std::string root = options.assetRoot.empty() ? defaultAssetRoot() : options.assetRoot;
+  backend_->sdl = std::make_unique<qm::SdlPlatform>(root, &log_, !options.headless);
+  backend_->sdl->fill(platform_);
+  if (options.headless) {
+    backend_->outward = std::make_unique<qm::RecordingOutward>();
+    backend_->audio = std::make_unique<qm::RecordingAudio>();
+    platform_.outward = recordedOutward_ = backend_->outward.get();
+    platform_.audio = recordedAudio_ = backend_->audio.get();
+  }
+  platform_.log = &log_;
+  platform_.assetRoot = root;
+  if (!deviceProfile(options.device, &platform_.device)) deviceProfile("desktop", &platform_.device);
+
+  std::string docs = options.documentsDir;
+  if (docs.empty()) docs = qm::sdlPrefPath();
+  if (docs.empty()) docs = (std::filesystem::temp_directory_path() / "quillmere").string();
+  storage_ = std::make_unique<qm::FileStorage>(docs);
+  platform_.storage = storage_.get();
+
+  engine_ = std::make_unique<qm::Engine>(platform_);
+  engine_->showHotspots = options.showHotspots;
+  analytics_ = std::make_unique<qm::FileAnalytics>(docs, &log_);
+  qm::Engine* e = engine_.get();
+  ads_ = std::make_unique<qm::SimulatedAds>(
+      &log_, [e](const std::string& network) { showInterstitialStandIn(*e, network); },
+      [e](float x, float y) { showBannerStandIn(*e, x, y); });
+  ads_->fill = {options.adsFill, options.adsFill, options.adsFill, options.adsFill};
+
+  Services& s = services();
+  s = Services{};
+  s.engine = engine_.get();
+  s.ads = ads_->components();
+  s.analytics = analytics_.get();
+  std::string problem;
+  s.studio = loadStudioSettings((std::filesystem::path(root) / "assets/config.json").string(),
+                                &problem);
+  if (!problem.empty()) log_.line(problem);
+
+  startGame({options.firstScene});
+  engine_->deliver();
+}
+
+GameHost::~GameHost() {
+  engine_->scenes().shutdown();
+  engine_.reset();
+  services() = Services{};
+  sfx::reset();
+}
+
+int GameHost::runWindow(const std::string& recordPath) {
+  if (!backend_->sdl->window) {
+    log_.line("no window could be opened");
+    return 1;
+  }
+  qm::WindowOptions w;
+  w.recordPath = recordPath;
+  w.outward = backend_->sdl->outward.get();
+  return qm::runWindow(*engine_, *backend_->sdl->window, w);
+}
+
+}  // namespace game

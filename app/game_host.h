@@ -1,0 +1,65 @@
+#pragma once
+// Builds one run of the game: the platform services of the chosen backend, the engine and
+// the game's own services, then starts it. The window player, the script runner and the
+// tests all go through here, so they run the same game.
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "platform/ads_sim.h"
+#include "platform/analytics_file.h"
+#include "platform/file_storage.h"
+#include "platform/headless/headless_backend.h"
+
+namespace game {
+
+struct HostOptions {
+  bool headless = true;
+  std::string documentsDir;  // empty: the platform's own documents folder
+  std::string assetRoot;     // the folder holding assets/; empty: next to the executable
+  std::string device = "desktop";
+  std::string firstScene;
+  bool adsFill = true;
+  bool showHotspots = false;
+  bool quiet = false;  // headless: keep console lines to the log only
+};
+
+// Device profiles: desktop (the host's own platform), android, iphone, ipad.
+bool deviceProfile(const std::string& name, qm::DeviceInfo* out);
+
+class GameHost {
+ public:
+  explicit GameHost(const HostOptions& options);
+  ~GameHost();
+  qm::Engine& engine() { return *engine_; }
+  qm::Platform& platform() { return platform_; }
+  qm::ConsoleLog& log() { return log_; }
+  qm::FileStorage& storage() { return *storage_; }
+  qm::FileAnalytics& analytics() { return *analytics_; }
+  qm::SimulatedAds& ads() { return *ads_; }
+  // Headless only: what left the app, and what would have sounded.
+  qm::RecordingOutward* recordedOutward() { return recordedOutward_; }
+  qm::RecordingAudio* recordedAudio() { return recordedAudio_; }
+  qm::Screen* screen() { return platform_.screen; }
+  // The window backend's frame loop (play mode). Returns the process exit code.
+  int runWindow(const std::string& recordPath);
+
+ private:
+  struct Backend;
+  HostOptions options_;
+  qm::ConsoleLog log_;
+  qm::Platform platform_;
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<qm::FileStorage> storage_;
+  std::unique_ptr<qm::FileAnalytics> analytics_;
+  std::unique_ptr<qm::SimulatedAds> ads_;
+  std::unique_ptr<qm::Engine> engine_;
+  qm::RecordingOutward* recordedOutward_ = nullptr;
+  qm::RecordingAudio* recordedAudio_ = nullptr;
+};
+
+// The folder that holds assets/ when none is given: next to the executable, or the build
+// folder's when run from the source tree.
+std::string defaultAssetRoot();
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "app/globals.h"
+
+namespace game {
+
+static Globals g_globals;
+
+Globals& globals() { return g_globals; }
+void resetGlobals() { g_globals = Globals{}; }
+
+}  // namespace game

@@ -1,0 +1,5 @@
+#pragma once
+namespace game {
+// Every scene the game can open, by name.
+void registerScenes();
+}  // namespace game

@@ -1,0 +1,120 @@
+#include "engine/alerts.h"
+
+#include <algorithm>
+
+#include "engine/stage.h"
+#include "engine/text_layout.h"
+
+namespace qm {
+
+namespace {
+const float kPanelW = 270;
+const float kTitleSize = 17, kMessageSize = 14, kButtonSize = 16;
+const float kButtonH = 44;
+const Color kPanel{0.97f, 0.96f, 0.94f, 0.98f};
+const Color kInk{0.1f, 0.1f, 0.12f, 1};
+const Color kButtonInk{0.05f, 0.38f, 0.85f, 1};
+const Color kRule{0.75f, 0.74f, 0.72f, 1};
+}  // namespace
+
+int Alerts::show(const std::string& title, const std::string& message,
+                 const std::vector<std::string>& buttons, AlertAnswer answer, Lifetime owner) {
+  Open a;
+  a.info = {next_++, title, message, buttons};
+  if (a.info.buttons.empty()) a.info.buttons.push_back("OK");
+  if (a.info.buttons.size() > 3) a.info.buttons.resize(3);
+  a.answer = std::move(answer);
+  a.hasOwner = !owner.expired();
+  a.owner = owner;
+  a.dialog = buildDialog(a);
+  stage_.alerts().insert(a.dialog);
+  open_.push_back(std::move(a));
+  return open_.back().info.id;
+}
+
+GroupPtr Alerts::buildDialog(Open& a) {
+  auto g = newGroup();
+  g->name = "alert:" + a.info.title;
+  // The dim layer takes every touch, so nothing beneath reacts while the dialog is up.
+  auto dim = newRect(160, 240, 400, 640, {0, 0, 0, 0.45f});
+  dim->addTouchHandler([](TouchEvent&) { return true; });
+  g->insert(dim);
+
+  auto titleLines = wrapText(a.info.title, kTitleSize, true, kPanelW - 30);
+  auto messageLines = wrapText(a.info.message, kMessageSize, false, kPanelW - 30);
+  bool stacked = a.info.buttons.size() == 3;
+  float buttonsH = stacked ? kButtonH * 3 : kButtonH;
+  float textH = titleLines.size() * 22 + 8 + messageLines.size() * 18;
+  float panelH = 24 + textH + 18 + buttonsH;
+  float top = 240 - panelH / 2;
+
+  auto panel = newRoundedRect(160, 240, kPanelW, panelH, 12, kPanel);
+  g->insert(panel);
+  float y = top + 22;
+  for (auto& l : titleLines) {
+    g->insert(newText(l, 160, y, kTitleSize, true, kInk));
+    y += 22;
+  }
+  y += 8;
+  for (auto& l : messageLines) {
+    g->insert(newText(l, 160, y, kMessageSize, false, kInk));
+    y += 18;
+  }
+  float buttonsTop = top + panelH - buttonsH;
+  size_t n = a.info.buttons.size();
+  int id = a.info.id;
+  for (size_t i = 0; i < n; ++i) {
+    Box b;
+    if (stacked) {
+      b = {160 - kPanelW / 2, buttonsTop + kButtonH * i, kPanelW, kButtonH};
+    } else {
+      float w = kPanelW / n;
+      b = {160 - kPanelW / 2 + w * i, buttonsTop, w, kButtonH};
+    }
+    a.buttonBoxes.push_back(b);
+    auto hit = newRect(b.x + b.w / 2, b.y + b.h / 2, b.w, b.h, {1, 1, 1, 0.01f});
+    int button = static_cast<int>(i);
+    hit->addTouchHandler([this, id, button](TouchEvent& e) {
+      if (e.phase == TouchPhase::Ended) answer(id, button);
+      return true;
+    });
+    g->insert(hit);
+    g->insert(newRect(b.x + b.w / 2, b.y + 0.5f, b.w, 1, kRule));
+    if (!stacked && i > 0) g->insert(newRect(b.x, b.y + b.h / 2, 1, b.h, kRule));
+    g->insert(newText(a.info.buttons[i], b.x + b.w / 2, b.y + b.h / 2, kButtonSize,
+                      i + 1 == n && n > 1, kButtonInk));
+  }
+  return g;
+}
+
+void Alerts::answer(int id, int button) {
+  auto it = std::find_if(open_.begin(), open_.end(), [id](const Open& o) { return o.info.id == id; });
+  if (it == open_.end()) return;
+  Open a = std::move(*it);
+  open_.erase(it);
+  a.dialog->removeSelf();
+  if (!a.answer) return;
+  if (a.hasOwner && a.owner.expired()) return;  // its scene is gone: the answer is dropped
+  a.answer(button);
+}
+
+bool Alerts::buttonCentre(const std::string& label, Point* out) const {
+  if (open_.empty()) return false;
+  const Open& a = open_.back();
+  for (size_t i = 0; i < a.info.buttons.size(); ++i) {
+    if (a.info.buttons[i] == label) {
+      const Box& b = a.buttonBoxes[i];
+      *out = {b.x + b.w / 2, b.y + b.h / 2};
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<AlertInfo> Alerts::all() const {
+  std::vector<AlertInfo> v;
+  for (auto& o : open_) v.push_back(o.info);
+  return v;
+}
+
+}  // namespace qm

@@ -1,0 +1,290 @@
+#include "engine/engine.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "engine/scroll_view.h"
+#include "engine/text_layout.h"
+
+namespace qm {
+
+Engine::Engine(Platform& p) : platform_(p), scenes_(*this), alerts_(stage_) {
+  setTextMetrics(p.text);
+}
+
+Engine::~Engine() {
+  scenes_.shutdown();
+  setTextMetrics(nullptr);
+}
+
+void Engine::log(const std::string& line) {
+  if (platform_.log) {
+    platform_.log->line(line);
+  } else {
+    std::cerr << line << "\n";
+  }
+}
+
+PicturePtr Engine::picture(const std::string& path, float w, float h, float x, float y) {
+  auto p = newPicture(path, w, h, x, y);
+  if (platform_.pictures) p->setHandle(platform_.pictures->acquire(path));
+  return p;
+}
+
+void Engine::touch(TouchPhase phase, float x, float y, int id) {
+  queue_.push_back({Input::Touch, phase, x, y, id, {}, {}});
+}
+
+void Engine::key(const std::string& name, const std::string& phase) {
+  queue_.push_back({Input::Key, TouchPhase::Began, 0, 0, 0, name, phase});
+}
+
+void Engine::resume() { queue_.push_back({Input::Resume, TouchPhase::Began, 0, 0, 0, {}, {}}); }
+
+void Engine::handle(const Input& in) {
+  switch (in.type) {
+    case Input::Touch:
+      stage_.dispatchTouch(in.phase, in.id, in.x, in.y);
+      break;
+    case Input::Key:
+      keys_.dispatch({in.name, in.keyPhase, scenes_.currentName()});
+      break;
+    case Input::Resume: {
+      auto hooks = resumeHooks_;
+      for (auto& h : hooks) h();
+      break;
+    }
+  }
+}
+
+void Engine::deliver() {
+  scenes_.applyPending();
+  while (!queue_.empty()) {
+    Input in = queue_.front();
+    queue_.pop_front();
+    handle(in);
+    scenes_.applyPending();
+  }
+}
+
+void Engine::frame(double dtMs) {
+  deliver();
+  timers_.advance(dtMs);
+  scenes_.applyPending();
+  tweens_.advance(dtMs);
+  for (auto it = scrollViews_.begin(); it != scrollViews_.end();) {
+    if (auto v = it->lock(); v && !v->removed()) {
+      v->step(dtMs);
+      ++it;
+    } else {
+      it = scrollViews_.erase(it);
+    }
+  }
+  scenes_.applyPending();
+}
+
+bool Engine::animating() const {
+  if (tweens_.active() > 0 || timers_.active() > 0 || !queue_.empty()) return true;
+  for (auto& w : scrollViews_) {
+    auto v = w.lock();
+    if (v && !v->removed() && v->effectivelyVisible()) {
+      float s = v->scrollY();
+      if (v->moving() || s < 0 || s > v->maxScroll()) return true;
+    }
+  }
+  return false;
+}
+
+void Engine::registerScrollView(const std::shared_ptr<ScrollView>& v) { scrollViews_.push_back(v); }
+
+// ---- drawing ----
+
+namespace {
+
+struct Builder {
+  DrawList out;
+
+  static Point rotate(Point p, Point pivot, float deg) {
+    if (deg == 0) return p;
+    double r = deg * M_PI / 180.0;
+    double c = std::cos(r), s = std::sin(r);
+    double dx = p.x - pivot.x, dy = p.y - pivot.y;
+    return {static_cast<float>(pivot.x + dx * c - dy * s),
+            static_cast<float>(pivot.y + dx * s + dy * c)};
+  }
+
+  void fan(const std::vector<Point>& ring, Point centre, Color c, float alpha) {
+    if (ring.size() < 3 || c.a * alpha <= 0) return;
+    DrawCmd d;
+    d.type = DrawCmd::Polygon;
+    d.color = c;
+    d.alpha = alpha;
+    for (size_t i = 0; i < ring.size(); ++i) {
+      d.triangles.push_back(centre);
+      d.triangles.push_back(ring[i]);
+      d.triangles.push_back(ring[(i + 1) % ring.size()]);
+    }
+    out.push_back(std::move(d));
+  }
+
+  void outline(const std::vector<Point>& ring, Point centre, float w, Color c, float alpha) {
+    if (ring.size() < 3 || w <= 0 || c.a * alpha <= 0) return;
+    DrawCmd d;
+    d.type = DrawCmd::Polygon;
+    d.color = c;
+    d.alpha = alpha;
+    auto inset = [&](Point p) {
+      float dx = p.x - centre.x, dy = p.y - centre.y;
+      float len = std::sqrt(dx * dx + dy * dy);
+      if (len <= w) return centre;
+      float k = (len - w) / len;
+      return Point{centre.x + dx * k, centre.y + dy * k};
+    };
+    for (size_t i = 0; i < ring.size(); ++i) {
+      Point a = ring[i], b = ring[(i + 1) % ring.size()];
+      Point ai = inset(a), bi = inset(b);
+      d.triangles.insert(d.triangles.end(), {a, b, bi, a, bi, ai});
+    }
+    out.push_back(std::move(d));
+  }
+
+  void shape(const Shape& s, float alpha) {
+    Point pos = s.worldPosition();
+    Point o = s.worldOrigin();
+    Point centre{o.x + s.width / 2, o.y + s.height / 2};
+    std::vector<Point> ring;
+    switch (s.kind()) {
+      case Kind::Rect:
+        ring = {{o.x, o.y}, {o.x + s.width, o.y}, {o.x + s.width, o.y + s.height},
+                {o.x, o.y + s.height}};
+        break;
+      case Kind::RoundedRect: {
+        float r = std::min({s.cornerRadius, s.width / 2, s.height / 2});
+        Point corners[4] = {{o.x + s.width - r, o.y + r},
+                            {o.x + s.width - r, o.y + s.height - r},
+                            {o.x + r, o.y + s.height - r},
+                            {o.x + r, o.y + r}};
+        for (int c = 0; c < 4; ++c) {
+          for (int i = 0; i <= 6; ++i) {
+            double a = (-90 + 90 * c + 15 * i) * M_PI / 180.0;
+            ring.push_back({static_cast<float>(corners[c].x + r * std::cos(a)),
+                            static_cast<float>(corners[c].y + r * std::sin(a))});
+          }
+        }
+        break;
+      }
+      case Kind::Circle: {
+        centre = pos;
+        int n = std::max(24, static_cast<int>(s.radius * 1.5f));
+        for (int i = 0; i < n; ++i) {
+          double a = 2 * M_PI * i / n;
+          ring.push_back({static_cast<float>(pos.x + s.radius * std::cos(a)),
+                          static_cast<float>(pos.y + s.radius * std::sin(a))});
+        }
+        break;
+      }
+      case Kind::Polygon: {
+        float cx = 0, cy = 0;
+        for (auto& p : s.points) {
+          ring.push_back({pos.x + p.x, pos.y + p.y});
+          cx += p.x;
+          cy += p.y;
+        }
+        if (!ring.empty()) centre = {pos.x + cx / ring.size(), pos.y + cy / ring.size()};
+        break;
+      }
+      default:
+        return;
+    }
+    for (auto& p : ring) p = rotate(p, pos, s.rotation);
+    centre = rotate(centre, pos, s.rotation);
+    fan(ring, centre, s.fill, alpha);
+    outline(ring, centre, s.strokeWidth, s.stroke, alpha);
+  }
+
+  void text(const Text& t, float alpha) {
+    if (t.text.empty() || t.fill.a * alpha <= 0) return;
+    std::vector<std::string> lines =
+        t.wrapWidth > 0 ? wrapText(t.text, t.fontSize, t.bold, t.wrapWidth)
+                        : std::vector<std::string>{t.text};
+    float lineH = measureText("Ag", t.fontSize, t.bold).y;
+    float blockW = 0;
+    for (auto& l : lines) blockW = std::max(blockW, measureText(l, t.fontSize, t.bold).x);
+    float blockH = lineH * lines.size();
+    Point pos = t.worldPosition();
+    float left = pos.x - t.anchorX * blockW, top = pos.y - t.anchorY * blockH;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      Point m = measureText(lines[i], t.fontSize, t.bold);
+      DrawCmd d;
+      d.type = DrawCmd::Text;
+      d.box = {left + (blockW - m.x) / 2, top + lineH * i, m.x, m.y};
+      d.pivot = pos;
+      d.rotation = t.rotation;
+      d.alpha = alpha;
+      d.color = t.fill;
+      d.text = lines[i];
+      d.fontSize = t.fontSize;
+      d.bold = t.bold;
+      out.push_back(std::move(d));
+    }
+  }
+
+  void node(DisplayObject& o, float alpha) {
+    if (!o.visible) return;
+    alpha *= o.alpha;
+    if (alpha <= 0) return;
+    switch (o.kind()) {
+      case Kind::Group: {
+        auto& g = static_cast<Group&>(o);
+        if (g.clip) {
+          DrawCmd c;
+          c.type = DrawCmd::ClipPush;
+          c.box = g.clipBox;
+          out.push_back(c);
+        }
+        for (auto& child : g.children()) node(*child, alpha);
+        if (g.clip) {
+          DrawCmd c;
+          c.type = DrawCmd::ClipPop;
+          out.push_back(c);
+        }
+        break;
+      }
+      case Kind::Picture: {
+        auto& p = static_cast<Picture&>(o);
+        DrawCmd d;
+        d.type = DrawCmd::Picture;
+        Point org = p.worldOrigin();
+        d.box = {org.x, org.y, p.width, p.height};
+        d.pivot = p.worldPosition();
+        d.rotation = p.rotation;
+        d.alpha = alpha;
+        d.additive = p.additive;
+        d.exposure = p.exposure;
+        d.picture = p.handle();
+        d.text = p.path();
+        out.push_back(std::move(d));
+        break;
+      }
+      case Kind::Text:
+        text(static_cast<Text&>(o), alpha);
+        break;
+      default:
+        shape(static_cast<Shape&>(o), alpha);
+        break;
+    }
+  }
+};
+
+}  // namespace
+
+DrawList Engine::drawList() {
+  Builder b;
+  b.node(stage_.scenes(), 1);
+  b.node(stage_.overlays(), 1);
+  b.node(stage_.alerts(), 1);
+  if (showHotspots) b.node(stage_.debug(), 1);
+  return std::move(b.out);
+}
+
+}  // namespace qm

@@ -1,0 +1,96 @@
+#include "engine/stage.h"
+
+#include <cmath>
+
+namespace qm {
+
+Stage::Stage()
+    : root_(newGroup()), scenes_(newGroup()), overlays_(newGroup()), alerts_(newGroup()),
+      debug_(newGroup()) {
+  root_->insert(scenes_);
+  root_->insert(overlays_);
+  root_->insert(alerts_);
+  root_->insert(debug_);
+}
+
+static void collect(Group& g, float x, float y, std::vector<ObjectPtr>& out) {
+  if (!g.visible) return;
+  const auto& kids = g.children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    const ObjectPtr& c = *it;
+    if (!c->visible) continue;
+    if (c->kind() == Kind::Group) {
+      auto& sub = static_cast<Group&>(*c);
+      if (sub.clip && !sub.clipBox.contains(x, y)) {
+        if (sub.hasTouchHandlers() && sub.hits(x, y)) out.push_back(c);
+        continue;
+      }
+      collect(sub, x, y, out);
+      if (sub.hasTouchHandlers() && sub.hits(x, y)) out.push_back(c);
+    } else if (c->hasTouchHandlers() && c->hits(x, y)) {
+      out.push_back(c);
+    }
+  }
+}
+
+std::vector<ObjectPtr> hitList(Group& root, float x, float y) {
+  std::vector<ObjectPtr> out;
+  collect(root, x, y, out);
+  return out;
+}
+
+void Stage::setFocus(DisplayObject* obj, int touchId) {
+  if (!obj) {
+    focus_.erase(touchId);
+    return;
+  }
+  focus_[touchId] = obj->shared_from_this();
+}
+
+void Stage::releaseFocus(int touchId) { focus_.erase(touchId); }
+
+DisplayObject* Stage::focusOf(int touchId) const {
+  auto it = focus_.find(touchId);
+  if (it == focus_.end()) return nullptr;
+  auto p = it->second.lock();
+  return p ? p.get() : nullptr;
+}
+
+void Stage::dispatchTouch(TouchPhase phase, int id, float x, float y) {
+  if (phase == TouchPhase::Began) {
+    starts_[id] = {x, y};
+    focus_.erase(id);
+  }
+  Point start = starts_.count(id) ? starts_[id] : Point{x, y};
+  TouchEvent e;
+  e.phase = phase;
+  e.id = id;
+  e.x = x;
+  e.y = y;
+  e.xStart = start.x;
+  e.yStart = start.y;
+
+  auto it = focus_.find(id);
+  if (it != focus_.end()) {
+    auto holder = it->second.lock();
+    if (holder && !holder->removed()) {
+      holder->dispatchTouch(e);
+    } else {
+      focus_.erase(id);  // the holder is gone: the rest of the touch goes nowhere
+    }
+  } else {
+    auto hits = hitList(*root_, x, y);
+    for (auto& obj : hits) {
+      if (!obj->effectivelyVisible()) continue;  // hidden by an earlier handler
+      if (obj->dispatchTouch(e)) break;
+      // A handler that took focus owns the touch from here on.
+      if (focus_.count(id)) break;
+    }
+  }
+  if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+    focus_.erase(id);
+    starts_.erase(id);
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,38 @@
+#pragma once
+// The root of the display tree and the touch dispatch: topmost first, handlers in turn
+// until one claims, focus capture, hidden objects take nothing.
+#include <map>
+#include <memory>
+
+#include "engine/display.h"
+
+namespace qm {
+
+class Stage {
+ public:
+  Stage();
+  // Layers, bottom to top: scenes, overlays (dial overlay, advert stand-ins), alerts, debug.
+  Group& root() { return *root_; }
+  Group& scenes() { return *scenes_; }
+  Group& overlays() { return *overlays_; }
+  Group& alerts() { return *alerts_; }
+  Group& debug() { return *debug_; }
+  GroupPtr scenesPtr() { return scenes_; }
+  GroupPtr overlaysPtr() { return overlays_; }
+
+  void setFocus(DisplayObject* obj, int touchId);
+  void releaseFocus(int touchId);
+  DisplayObject* focusOf(int touchId) const;
+
+  void dispatchTouch(TouchPhase phase, int id, float x, float y);
+
+ private:
+  GroupPtr root_, scenes_, overlays_, alerts_, debug_;
+  std::map<int, std::weak_ptr<DisplayObject>> focus_;
+  std::map<int, Point> starts_;
+};
+
+// The visible objects with handlers under a stage point, topmost first.
+std::vector<ObjectPtr> hitList(Group& root, float x, float y);
+
+}  // namespace qm

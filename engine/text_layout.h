@@ -1,0 +1,16 @@
+#pragma once
+// Text measuring and wrapping in content units, through the platform's font metrics
+// (an estimate when the platform has none).
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace qm {
+
+class TextMetrics;
+void setTextMetrics(TextMetrics* m);
+Point measureText(const std::string& text, float size, bool bold);
+std::vector<std::string> wrapText(const std::string& text, float size, bool bold, float width);
+
+}  // namespace qm

@@ -1,0 +1,49 @@
+#include "platform/headless/headless_backend.h"
+
+#include <iostream>
+
+namespace qm {
+
+void RecordingOutward::openUrl(const std::string& url) { opened.push_back(url); }
+
+void RecordingOutward::showRatingPopup(const std::string&, const std::string& androidPackage,
+                                       const std::vector<std::string>&) {
+  opened.push_back("rate:" + androidPackage);
+}
+
+void RecordingOutward::showMailPopup(const std::string& to, const std::string& subject,
+                                     const std::string&) {
+  opened.push_back("mailto:" + to);
+  mailSubjects.push_back(subject);
+}
+
+int RecordingAudio::loadSound(const std::string& path) {
+  sounds.push_back(path);
+  return static_cast<int>(sounds.size()) - 1;
+}
+
+void RecordingAudio::setVolume(int channel, float volume) {
+  if (channel >= 0 && channel < static_cast<int>(volumes.size())) volumes[channel] = volume;
+}
+
+void RecordingAudio::play(int channel, int sound, bool loopForever) {
+  if (sound < 0 || sound >= static_cast<int>(sounds.size())) return;
+  plays.push_back({channel, sounds[sound], loopForever});
+  if (channel >= 0 && channel < static_cast<int>(looping.size()))
+    looping[channel] = loopForever ? sound : -1;
+}
+
+void RecordingAudio::stop(int channel) {
+  if (channel >= 0 && channel < static_cast<int>(looping.size())) looping[channel] = -1;
+}
+
+bool RecordingAudio::playing(int channel) const {
+  return channel >= 0 && channel < static_cast<int>(looping.size()) && looping[channel] >= 0;
+}
+
+void ConsoleLog::line(const std::string& text) {
+  lines.push_back(text);
+  if (!quiet_) std::cout << text << std::endl;
+}
+
+}  // namespace qm

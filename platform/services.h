@@ -1,0 +1,108 @@
+#pragma once
+// The services the engine and the game need of the machine they run on. Each backend
+// (SDL window, headless) provides these; the game never sees SDL.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/draw_list.h"
+
+namespace qm {
+
+// A loaded (or not yet loaded) picture file. Backends subclass it to keep their texture;
+// the texture is freed with the last handle.
+class PictureHandle {
+ public:
+  explicit PictureHandle(std::string path) : path_(std::move(path)) {}
+  virtual ~PictureHandle() = default;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+class PictureLibrary {
+ public:
+  virtual ~PictureLibrary() = default;
+  // Same path, same handle, while someone holds it. A missing file logs one line and
+  // yields a handle that draws as a visible placeholder.
+  virtual std::shared_ptr<PictureHandle> acquire(const std::string& path) = 0;
+  virtual size_t liveCount() const = 0;
+};
+
+class TextMetrics {
+ public:
+  virtual ~TextMetrics() = default;
+  // Width and height of one line of text in content units.
+  virtual Point measure(const std::string& text, float size, bool bold) = 0;
+};
+
+class Audio {
+ public:
+  virtual ~Audio() = default;
+  virtual int loadSound(const std::string& path) = 0;  // -1 when it cannot be loaded
+  virtual void reserveChannels(int count) = 0;
+  virtual void setVolume(int channel, float volume) = 0;
+  virtual void play(int channel, int sound, bool loopForever) = 0;
+  virtual void stop(int channel) = 0;
+  virtual bool playing(int channel) const = 0;
+};
+
+struct DeviceInfo {
+  std::string platformName;  // "Android", "iPhone OS", "Linux", ...
+  std::string model;         // "iPad", "iPhone", "Desktop", ...
+};
+
+// Everything that leaves the app: links, store and mail popups, the end of the app.
+class Outward {
+ public:
+  virtual ~Outward() = default;
+  virtual void openUrl(const std::string& url) = 0;
+  virtual void showRatingPopup(const std::string& iosId, const std::string& androidPackage,
+                               const std::vector<std::string>& androidStores) = 0;
+  virtual void showMailPopup(const std::string& to, const std::string& subject,
+                             const std::string& body) = 0;
+  virtual void requestExit() = 0;
+  virtual void hideStatusBar() = 0;
+};
+
+// Atomic whole-file storage in the documents folder.
+class Storage {
+ public:
+  virtual ~Storage() = default;
+  virtual std::optional<std::string> read(const std::string& name) = 0;
+  virtual bool write(const std::string& name, const std::string& bytes) = 0;
+  virtual std::string documentsDir() const = 0;
+};
+
+class Log {
+ public:
+  virtual ~Log() = default;
+  virtual void line(const std::string& text) = 0;
+};
+
+// Draws a frame. The window backend presents it; the headless one only does when asked for
+// a screenshot.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+  virtual void present(const DrawList& list) = 0;
+  // Renders the list offscreen at the given pixel scale and writes a PNG.
+  virtual bool screenshot(const DrawList& list, const std::string& pngPath, float scale) = 0;
+};
+
+struct Platform {
+  PictureLibrary* pictures = nullptr;
+  TextMetrics* text = nullptr;
+  Audio* audio = nullptr;
+  Outward* outward = nullptr;
+  Storage* storage = nullptr;
+  Log* log = nullptr;
+  Screen* screen = nullptr;
+  DeviceInfo device;
+  std::string assetRoot;  // the folder that holds "assets/"
+};
+
+}  // namespace qm

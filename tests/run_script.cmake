@@ -1,0 +1,25 @@
+# Runs one script against the headless game in a fresh documents folder.
+# Header lines of the script:  "#! args: --scene level4 --ads none"  and
+#                              "#! settings: {json}"  (a settings.json to start from)
+#                              "#! exit: N"  (expected exit code, default 0)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/docs ${WORK}/shots)
+file(STRINGS ${SCRIPT} header REGEX "^#! ")
+set(args "")
+set(expected_exit 0)
+foreach(line ${header})
+  if(line MATCHES "^#! args: (.*)$")
+    separate_arguments(more UNIX_COMMAND "${CMAKE_MATCH_1}")
+    list(APPEND args ${more})
+  elseif(line MATCHES "^#! settings: (.*)$")
+    file(WRITE ${WORK}/docs/settings.json "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^#! exit: ([0-9]+)$")
+    set(expected_exit ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+execute_process(COMMAND ${GAME} --headless --script ${SCRIPT} --documents ${WORK}/docs
+                        --shots ${WORK}/shots ${args}
+                RESULT_VARIABLE rc)
+if(NOT rc EQUAL expected_exit)
+  message(FATAL_ERROR "exit code ${rc}, expected ${expected_exit}")
+endif()
