@@ -1,0 +1,34 @@
+#pragma once
+// Every picture and sound the game loads is declared here by the file that draws it.
+// A painter draws in content units: the cairo context is already scaled, so the same code
+// yields the 1x file and the "@2x" file.
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace art {
+
+using Painter = std::function<void(cairo_t* cr)>;
+
+struct PictureSpec {
+  std::string path;  // relative to the output root, e.g. "assets/doors/door1/1_Door.jpg"
+  double width, height;
+  Painter paint;
+};
+
+// Declares a picture. The extension decides the format: ".png" keeps transparency, ".jpg"
+// is written opaque.
+void picture(const std::string& path, double width, double height, Painter paint);
+
+// Declares a sound file written by a generator that gets the full output path.
+void sound(const std::string& path, std::function<bool(const std::string& fullPath)> write);
+
+// A file-scope `static art::Registrar r([] { art::picture(...); ... });` declares a group of
+// pictures; the generator runs every registrar before writing.
+struct Registrar {
+  explicit Registrar(std::function<void()> declare);
+};
+
+}  // namespace art

@@ -1,0 +1,96 @@
+// Turns a declared picture into a file: a cairo surface at the requested pixel scale, then
+// cairo's PNG writer (keeps transparency) or SDL_image's JPEG writer (opaque).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "tools/artgen/registry_internal.h"
+
+namespace art {
+
+std::string retinaPath(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  const auto dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + "@2x";
+  return path.substr(0, dot) + "@2x" + path.substr(dot);
+}
+
+namespace {
+
+bool endsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Text must come out the same at 1x and 2x and on every run: no hinting, grey antialiasing.
+void steadyText(cairo_t* cr) {
+  cairo_font_options_t* fo = cairo_font_options_create();
+  cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, fo);
+  cairo_font_options_destroy(fo);
+}
+
+std::string writeJpeg(cairo_surface_t* s, const std::string& fullPath) {
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* src = cairo_image_surface_get_data(s);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+  if (!out) return std::string("SDL surface: ") + SDL_GetError();
+  // A JPEG has no alpha: whatever the painter left see-through sits on a dark backing.
+  const int back[3] = {24, 18, 14};
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(src + y * stride);
+    uint8_t* dst = static_cast<uint8_t*>(out->pixels) + y * out->pitch;
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = row[x];
+      const int a = p >> 24;
+      const int rgb[3] = {int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)};
+      for (int c = 0; c < 3; ++c) dst[x * 3 + c] = uint8_t(rgb[c] + back[c] * (255 - a) / 255);
+    }
+  }
+  const int rc = IMG_SaveJPG(out, fullPath.c_str(), 90);
+  SDL_FreeSurface(out);
+  return rc == 0 ? "" : std::string("jpeg: ") + IMG_GetError();
+}
+
+}  // namespace
+
+std::string renderPicture(const PictureSpec& spec, double scale, const std::string& fullPath) {
+  const int w = int(std::lround(spec.width * scale)), h = int(std::lround(spec.height * scale));
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return "cannot make a surface";
+  }
+  cairo_t* cr = cairo_create(s);
+  cairo_scale(cr, double(w) / spec.width, double(h) / spec.height);
+  steadyText(cr);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  if (spec.paint) spec.paint(cr);
+  std::string err;
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+    err = std::string("cairo: ") + cairo_status_to_string(cairo_status(cr));
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  if (err.empty()) {
+    if (endsWith(spec.path, ".png")) {
+      const auto st = cairo_surface_write_to_png(s, fullPath.c_str());
+      if (st != CAIRO_STATUS_SUCCESS) err = std::string("png: ") + cairo_status_to_string(st);
+    } else if (endsWith(spec.path, ".jpg") || endsWith(spec.path, ".jpeg")) {
+      err = writeJpeg(s, fullPath);
+    } else {
+      err = "unknown picture format (use .png or .jpg)";
+    }
+  }
+  cairo_surface_destroy(s);
+  return err;
+}
+
+}  // namespace art
