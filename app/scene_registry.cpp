@@ -1,5 +1,6 @@
 #include "app/scene_registry.h"
 
+#include "rooms/code_pad_rooms.h"
 #include "rooms/framework/dummyscene.h"
 #include "screens/menu.h"
 
@@ -8,6 +9,7 @@ namespace game {
 void registerScenes() {
   registerMenu();
   registerDummyScene();
+  registerCodePadRooms();
 }
 
 }  // namespace game

@@ -72,6 +72,22 @@ struct ScriptRunner::Impl {
   ScriptOptions& options;
   qm::Engine& e;
   std::vector<std::string> w;
+  std::string raw;  // the line as written (setting values are JSON, quotes included)
+
+  // The text after the first n words of the raw line, without a trailing comment.
+  std::string rawAfterWords(size_t n) {
+    size_t i = 0;
+    for (size_t k = 0; k < n; ++k) {
+      while (i < raw.size() && std::isspace(static_cast<unsigned char>(raw[i]))) ++i;
+      while (i < raw.size() && !std::isspace(static_cast<unsigned char>(raw[i]))) ++i;
+    }
+    std::string rest = raw.substr(std::min(i, raw.size()));
+    auto trim = [](std::string t) {
+      size_t a = t.find_first_not_of(" \t"), b = t.find_last_not_of(" \t");
+      return a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
+    };
+    return trim(rest);
+  }
 
   Impl(GameHost& h, ScriptOptions& o) : host(h), options(o), e(h.engine()) {}
 
@@ -165,13 +181,14 @@ struct ScriptRunner::Impl {
       if ((w[2] == "visible") != visible)
         failed(std::string("the exit picture is ") + (exit ? (visible ? "visible" : "hidden") : "absent"));
     } else if (what == "setting") {
-      arity(4);
+      if (w.size() < 4) unreadable("expect setting KEY VALUE");
+      std::string valueText = rawAfterWords(3);
       auto bytes = host.storage().read("settings.json");
       if (!bytes) failed("settings.json does not exist");
       auto file = nlohmann::json::parse(*bytes, nullptr, false);
       if (!file.is_object()) failed("settings.json is not a JSON object");
-      auto want = nlohmann::json::parse(w[3], nullptr, false);
-      if (want.is_discarded()) unreadable("the value " + w[3] + " is not JSON");
+      auto want = nlohmann::json::parse(valueText, nullptr, false);
+      if (want.is_discarded()) unreadable("the value " + valueText + " is not JSON");
       if (!file.contains(w[2])) failed("settings.json has no member " + w[2]);
       if (file[w[2]] != want) failed(w[2] + " is " + file[w[2]].dump());
     } else if (what == "opened") {
@@ -281,6 +298,24 @@ struct ScriptRunner::Impl {
       for (int i = 1; i <= n; ++i)
         touch(qm::TouchPhase::Moved, x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n);
       touch(qm::TouchPhase::Ended, x2, y2);
+    } else if (c == "arc") {
+      // arc CX CY R A1 A2 [N]: a finger going round (CX, CY) at radius R from angle A1 to A2
+      // (degrees, clockwise on screen) in N moves.
+      if (w.size() != 6 && w.size() != 7) unreadable("arc CX CY R A1 A2 [N]");
+      double cx = num(1), cy = num(2), r = num(3), a1 = num(4), a2 = num(5);
+      int n = w.size() == 7 ? static_cast<int>(num(6)) : 36;
+      if (n < 1 || n > 10000) unreadable("arc takes 1 to 10000 moves");
+      auto at = [&](double deg) {
+        double rad = deg * M_PI / 180.0;
+        return qm::Point{static_cast<float>(cx + r * std::cos(rad)), static_cast<float>(cy + r * std::sin(rad))};
+      };
+      qm::Point p = at(a1);
+      touch(qm::TouchPhase::Began, p.x, p.y);
+      for (int i = 1; i <= n; ++i) {
+        p = at(a1 + (a2 - a1) * i / n);
+        touch(qm::TouchPhase::Moved, p.x, p.y);
+      }
+      touch(qm::TouchPhase::Ended, p.x, p.y);
     } else if (c == "down" || c == "move" || c == "up") {
       arity(3);
       auto p = c == "down" ? qm::TouchPhase::Began : c == "move" ? qm::TouchPhase::Moved : qm::TouchPhase::Ended;
@@ -358,6 +393,7 @@ ScriptResult ScriptRunner::run(const std::string& text, const std::string& name)
       return kScriptUnreadable;
     }
     if (impl.w.empty()) continue;
+    impl.raw = line;
     try {
       impl.command();
     } catch (const Failure& f) {

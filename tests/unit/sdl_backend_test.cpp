@@ -131,6 +131,12 @@ DrawCmd pictureCmd(std::shared_ptr<PictureHandle> h, Box b) {
   return d;
 }
 
+DrawCmd popCmd() {
+  DrawCmd d;
+  d.type = DrawCmd::ClipPop;
+  return d;
+}
+
 DrawCmd clipCmd(Box b) {
   DrawCmd d;
   d.type = DrawCmd::ClipPush;
@@ -186,8 +192,8 @@ TEST_F(SdlBackend, DrawsPolygonsPicturesAndClipsWhereTheyBelong) {
   list.push_back(clipCmd({0, 200, 30, 100}));
   list.push_back(clipCmd({20, 150, 100, 90}));
   list.push_back(rectCmd({0, 150, 200, 200}, {0, 1, 0, 1}));
-  list.push_back(DrawCmd{DrawCmd::ClipPop});
-  list.push_back(DrawCmd{DrawCmd::ClipPop});
+  list.push_back(popCmd());
+  list.push_back(popCmd());
   list.push_back(rectCmd({0, 400, 10, 10}, {0, 0, 1, 1}));  // after the pops: unclipped
 
   const float scale = 2;
@@ -327,14 +333,16 @@ TEST(SdlAac, DecodesTheSineItWasMadeFrom) {
   int rate = 0, channels = 0;
   ASSERT_TRUE(decodeAdtsAac(bytes, pcm, rate, channels));
   EXPECT_EQ(rate, 22050);
-  EXPECT_EQ(channels, 1);
-  ASSERT_GE(pcm.size(), 4096u);
-  // The encoder's delay is silence; the last 2048 samples are the tone.
-  const size_t from = pcm.size() - 2048;
+  // faad may widen mono to stereo (parametric stereo support); both channels then agree.
+  ASSERT_TRUE(channels == 1 || channels == 2) << channels;
+  ASSERT_GE(pcm.size(), 4096u * channels);
+  // The encoder's delay is silence; the last 2048 frames are the tone.
+  const size_t frames = pcm.size() / channels, from = frames - 2048;
   int peak = 0, crossings = 0;
-  for (size_t i = from; i < pcm.size(); ++i) {
-    peak = std::max(peak, std::abs(int(pcm[i])));
-    if (i > from && (pcm[i - 1] < 0) != (pcm[i] < 0)) ++crossings;
+  for (size_t i = from; i < frames; ++i) {
+    const int v = pcm[i * channels];
+    peak = std::max(peak, std::abs(v));
+    if (i > from && (pcm[(i - 1) * channels] < 0) != (v < 0)) ++crossings;
   }
   EXPECT_NEAR(peak, 12000, 3000);
   const double hz = crossings / 2.0 / (2048.0 / rate);
@@ -348,21 +356,39 @@ TEST_F(SdlBackend, AudioLoadsAacAndRejectsWhatItCannotRead) {
   std::ofstream(root_ / "assets/tone.aac", std::ios::binary)
       .write(reinterpret_cast<const char*>(kSineAac), sizeof kSineAac);
   std::ofstream(root_ / "assets/bad.aac") << "nothing like audio";
-  SdlAudio audio(root_.string(), &log_);
-  const int tone = audio.loadSound("assets/tone.aac");
-  EXPECT_GE(tone, 0);
-  EXPECT_EQ(audio.loadSound("assets/tone.aac"), tone);
-  EXPECT_EQ(audio.loadSound("assets/none.ogg"), -1);
-  if (!audio.silent()) {
-    EXPECT_EQ(audio.loadSound("assets/bad.aac"), -1);
+  for (bool device : {true, false}) {
+    SdlAudio audio(root_.string(), &log_, device);
+    EXPECT_EQ(audio.silent(), !device);
+    const int tone = audio.loadSound("assets/tone.aac");
+    EXPECT_GE(tone, 0) << device;
+    EXPECT_EQ(audio.loadSound("assets/tone.aac"), tone) << device;
+    EXPECT_EQ(audio.loadSound("assets/none.ogg"), -1) << device;
     audio.reserveChannels(3);
     audio.play(2, tone, true);
-    EXPECT_TRUE(audio.playing(2));
+    EXPECT_EQ(audio.playing(2), device);
     EXPECT_FALSE(audio.playing(1));
     audio.stop(2);
     EXPECT_FALSE(audio.playing(2));
+    // Only a real device decodes, so only it can tell a broken file.
+    if (device) {
+      EXPECT_EQ(audio.loadSound("assets/bad.aac"), -1);
+    }
   }
 }
+
+#ifdef QM_BUILD_DIR
+// The art tool's own sounds, when it has run: both formats the game ships must load.
+TEST(SdlAudioAssets, LoadsTheGamesSoundFiles) {
+  const fs::path root = QM_BUILD_DIR;
+  if (!fs::exists(root / "assets/audio/touch.aac")) GTEST_SKIP() << "no assets drawn yet";
+  LinesLog log;
+  SdlAudio audio(root.string(), &log);
+  if (audio.silent()) GTEST_SKIP() << "no audio device";
+  for (const char* path : {"assets/audio/touch.aac", "assets/audio/touch.ogg"})
+    EXPECT_GE(audio.loadSound(path), 0) << path;
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
+#endif
 
 TEST(SdlOutwardText, OutsideTextIsPercentEncoded) {
   struct Case {

@@ -1,0 +1,10 @@
+#pragma once
+// One hint per room, a short nudge towards the room's clue.
+#include <string>
+
+namespace game::hint {
+
+// The hint of room n (1 to 50); rooms outside that range get a general nudge.
+const std::string& text(int room);
+
+}  // namespace game::hint

@@ -1,0 +1,264 @@
+#include "rooms/framework/room_scene.h"
+
+#include "app/context.h"
+#include "app/gamesettings.h"
+#include "app/globals.h"
+#include "app/sfx.h"
+#include "rooms/framework/code_pad.h"
+#include "rooms/framework/timer_transition_cancellation.h"
+#include "services/ads_management.h"
+
+namespace game {
+
+RoomScene::RoomScene(int number, Departure departure) : number_(number), departure_(departure) {}
+
+std::string RoomScene::roomPath(const std::string& file) const {
+  return "assets/doors/door" + std::to_string(number_) + "/" + file;
+}
+
+qm::PicturePtr RoomScene::roomPicture(const std::string& file, float w, float h, bool visible) {
+  // Room views hang from the middle of their bottom edge at (160, 358).
+  auto p = engine().picture(roomPath(file), w, h, globals()._hW, 358);
+  p->anchorY = 1;
+  p->visible = visible;
+  return p;
+}
+
+qm::Group& RoomScene::layer(int n) { return *layers_.at(n - 1); }
+
+void RoomScene::create() { gateOpen_ = true; }
+
+void RoomScene::showWill() {
+  layers_.clear();
+  for (int i = 0; i < 9; ++i) {
+    layers_.push_back(qm::newGroup());
+    view().insert(layers_.back());
+  }
+  // 1. briefcase bar and pickup items
+  auto bar = artassets::getBriefcaseBar();
+  items_ = getPickupItems();
+  // 2. the code pad, parked
+  std::string answer = padAnswer();
+  if (!answer.empty()) pad_ = utility::getNumPad(answer);
+  // 3. the exit picture, known to whatever solves the room
+  exit_ = getDoorOpen();
+  exit_->visible = false;
+  exit_->name = "exit picture";
+  globals().exitPicture = exit_;
+  // 4. bar and items as one group
+  auto briefcase = qm::newGroup();
+  briefcase->insert(bar);
+  for (auto& it : items_) briefcase->insert(it->picture);
+  // 5. the room views
+  views_ = getMainRoom();
+  for (size_t i = 0; i < views_.size(); ++i) {
+    views_[i]->visible = i == 0;
+    layer(1).insert(views_[i]);
+  }
+  // 6. HUD keys
+  layer(4).insert(artassets::getHomeKey());
+  layer(5).insert(artassets::getHintKey());
+  // 7. the room's own objects
+  buildOwnObjects();
+  // 8. the background strip
+  if (hasBackgroundStrip()) layer(3).insert(artassets::getBackgroundStrip());
+  // 9. the rest of the layers
+  layer(6).insert(briefcase);
+  if (pad_) layer(7).insert(pad_);
+  layer(9).insert(exit_);
+}
+
+void RoomScene::showDid() {
+  engine().scenes().purgeHidden();
+  cacheInterstitial();
+  for (auto& it : items_) {
+    std::weak_ptr<PickupItem> weak = it;
+    it->picture->addTouchHandler([this, weak](qm::TouchEvent& e) {
+      if (e.phase == qm::TouchPhase::Ended)
+        if (auto item = weak.lock()) onItemTouchEnded(item);
+      return false;
+    });
+  }
+  for (size_t i = 0; i < views_.size(); ++i) {
+    int index = static_cast<int>(i);
+    views_[i]->addTouchHandler([this, index](qm::TouchEvent& e) {
+      if (e.phase == qm::TouchPhase::Ended) onViewTouchEnded(index, e.x, e.y);
+      return false;
+    });
+  }
+  exit_->addTouchHandler([this](qm::TouchEvent& e) {
+    if (e.phase == qm::TouchPhase::Ended) onExitTouchEnded();
+    return false;
+  });
+  attachOwnHandlers();
+  keyListener_ = engine().keys().add([this](const qm::KeyEvent& e) { return onKey(e); });
+  refreshHotspots();
+}
+
+void RoomScene::hideWill() {
+  engine().keys().remove(keyListener_);
+  keyListener_ = -1;
+  // Before the next scene builds: the stashes are shared and it may stash at once.
+  cancelAllTransitions();
+  cancelAllTimers();
+  engine().stage().debug().clear();
+}
+
+void RoomScene::hideDid() {
+  for (auto& it : items_) it->picture->clearTouchHandlers();
+  for (auto& v : views_) v->clearTouchHandlers();
+  if (exit_) exit_->clearTouchHandlers();
+  detachOwnHandlers();
+}
+
+void RoomScene::destroy() {
+  gateOpen_ = false;
+  views_.clear();
+  items_.clear();
+  exit_.reset();
+  pad_.reset();
+  layers_.clear();
+}
+
+int RoomScene::visibleView() const {
+  for (size_t i = 0; i < views_.size(); ++i)
+    if (views_[i]->visible) return static_cast<int>(i);
+  return -1;
+}
+
+void RoomScene::showView(int index) {
+  if (index < 0 || index >= static_cast<int>(views_.size())) return;
+  for (auto& v : views_) v->visible = false;
+  views_[index]->visible = true;
+}
+
+void RoomScene::slidePadIn() {
+  sfx::playTouchSound();
+  if (!pad_) return;
+  // A second slide-in replaces the first in the stash; the pad ends at 0 either way.
+  transitionStash()["MVN"] = engine().tweens().to(pad_, {0.f, {}, {}, {}}, 300);
+}
+
+void RoomScene::makeAllViewsInVisible() {
+  for (auto& v : views_) v->visible = false;
+  if (exit_) exit_->visible = false;
+  hideAllExtra();
+}
+
+PickupItemPtr RoomScene::item(const std::string& name) const {
+  for (auto& it : items_)
+    if (it->name == name) return it;
+  return nullptr;
+}
+
+bool RoomScene::ruleHolds(const ViewRule& r) const {
+  if (r.when == ViewRule::When::Always) return true;
+  auto it = item(r.item);
+  if (!it) return false;
+  if (r.when == ViewRule::When::ItemHidden) return !it->picture->visible;
+  return it->picture->visible && it->selected;
+}
+
+void RoomScene::onViewTouchEnded(int view, float x, float y) {
+  if (!gateOpen_ || view >= static_cast<int>(views_.size()) || !views_[view]->visible) return;
+  for (const ViewRule& r : rules()) {
+    if (r.view != view || !r.rect.contains(x, y) || !ruleHolds(r)) continue;
+    if (r.slidePad) {
+      slidePadIn();
+    } else if (r.custom < 0) {
+      sfx::playTouchSound();
+    }
+    if (r.goToView >= 0) showView(r.goToView);
+    if (auto it = item(r.item)) {
+      if (r.pickUp) it->picture->visible = true;
+      if (r.useItem) it->picture->visible = false;
+    }
+    if (r.custom >= 0) customAction(r.custom);
+    break;
+  }
+  refreshHotspots();
+}
+
+void RoomScene::onItemTouchEnded(const PickupItemPtr& picked) {
+  if (!gateOpen_ || !picked->picture->effectivelyVisible()) return;
+  bool wasSelected = picked->selected;
+  for (auto& it : items_) {
+    it->selected = false;
+    it->picture->setHighlight(false);
+  }
+  if (!wasSelected) {
+    picked->selected = true;
+    picked->picture->setHighlight(true);
+    sfx::playTouchSound();
+  }
+}
+
+void RoomScene::onExitTouchEnded() {
+  if (!gateOpen_ || !exit_->effectivelyVisible()) return;
+  if (departure_ == Departure::FeedbackAlert) {
+    // Asked first; the step goes on at once and the answer arrives over the next room.
+    engine().alerts().show("Feedback", "Did you like the game? Please share your feedback with us.",
+                           {"No, Thanks", "Yes, Please"}, [](int button) {
+                             if (button == 1)
+                               platform().outward->showMailPopup(services().studio.supportEmail,
+                                                                 "Quillmere - Feedback", "");
+                           });
+  }
+  completeLevel();
+}
+
+void RoomScene::completeLevel() {
+  Globals& g = globals();
+  sfx::playTouchSound();
+  makeAllViewsInVisible();
+  // The room is still the current scene here, which the placement rule needs.
+  showInterstitialSequentially("Level End");
+  if (departure_ != Departure::FinalRoom) g.levelInPlay += 1;
+  gamesettings().raiseLastLevelOpened(g.levelInPlay);
+  gamesettings().save();
+  if (departure_ == Departure::SponsorsAlert)
+    engine().alerts().show("Sponsors", "Visit our sponsor's ads and help us keep games free.", {"OK"});
+  engine().scenes().gotoScene(departure_ == Departure::FinalRoom
+                                  ? "postgameselfpromo"
+                                  : "level" + std::to_string(g.levelInPlay));
+}
+
+bool RoomScene::onKey(const qm::KeyEvent& e) {
+  if (e.keyName != "back") return false;
+  if (e.phase == "down") return true;
+  if (e.phase != "up" || e.scene != name()) return false;
+  if (!views_.empty() && !views_[0]->visible) {
+    sfx::playTouchSound();
+    makeAllViewsInVisible();
+    showView(0);
+    refreshHotspots();
+  } else {
+    engine().scenes().gotoScene("menu");
+  }
+  return false;  // the release is left to the app-level listener
+}
+
+void RoomScene::refreshHotspots() {
+  qm::Group& debug = engine().stage().debug();
+  debug.clear();
+  if (!engine().showHotspots) return;
+  int view = visibleView();
+  if (view < 0) return;
+  std::vector<HitRect> rects;
+  for (const ViewRule& r : rules())
+    if (r.view == view) rects.push_back(r.rect);
+  for (const HitRect& r : extraHotspots(view)) rects.push_back(r);
+  for (const HitRect& r : rects) {
+    auto box = qm::newRect((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, r.x2 - r.x1, r.y2 - r.y1,
+                           {1, 0.1f, 0.4f, 0.18f});
+    box->stroke = {1, 0.1f, 0.4f, 0.95f};
+    box->strokeWidth = 1.5f;
+    debug.insert(box);
+  }
+}
+
+void registerRoom(int number, std::function<std::unique_ptr<RoomScene>()> make) {
+  engine().scenes().add("level" + std::to_string(number), [make] { return make(); });
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#pragma once
+// The template every room scene is built on: its lifecycle, the nine layers, room views and
+// hit rectangles, the interaction gate, the exit picture and the level-complete step, the
+// back key and the stashes. A room family subclasses it once and describes each room by a
+// row of data; the family supplies the pictures and the rules, the template does the rest.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "rooms/framework/hit_rect.h"
+#include "rooms/framework/hud_art.h"
+
+namespace game {
+
+// Where a room departs from the ordinary level-complete step.
+enum class Departure {
+  None,
+  SponsorsAlert,  // the "Sponsors" alert after the save, the next room opens behind it
+  FeedbackAlert,  // the "Feedback" alert (mail to support) before the step
+  RatingGate,     // the rating gate after the interstitial step
+  FinalRoom,      // the last room: no next room, the promotion screen instead
+};
+
+// What a tap on a room view does when it ends inside `rect` and the condition holds.
+struct ViewRule {
+  enum class When { Always, ItemHidden, ItemShownAndSelected };
+  int view = 0;  // index into the room views, main view 0
+  HitRect rect;
+  When when = When::Always;
+  std::string item;      // the pickup item the condition and the actions name
+  int goToView = -1;     // show this view (hiding the visible one)
+  bool slidePad = false; // slide the code pad in
+  bool pickUp = false;   // show the item in its slot
+  bool useItem = false;  // hide the item (used)
+  int custom = -1;       // a family's own action (customAction)
+};
+
+class RoomScene : public qm::Scene {
+ public:
+  RoomScene(int number, Departure departure = Departure::None);
+  int number() const { return number_; }
+
+  void create() final;
+  void showWill() final;
+  void showDid() final;
+  void hideWill() final;
+  void hideDid() final;
+  void destroy() final;
+
+  // Read by tests and tools.
+  int visibleView() const;
+  const std::vector<qm::PicturePtr>& views() const { return views_; }
+  bool gateOpen() const { return gateOpen_; }
+
+ protected:
+  // ---- what a family supplies
+  // The room views (getMainRoom): main view first, close-ups after it, all but the main
+  // view hidden.
+  virtual std::vector<qm::PicturePtr> getMainRoom() = 0;
+  virtual qm::PicturePtr getDoorOpen() = 0;
+  // The pickup items of getBriefcase, in slot order, all hidden.
+  virtual std::vector<PickupItemPtr> getPickupItems() { return {}; }
+  // The code pad's answer; empty when the room has no pad.
+  virtual std::string padAnswer() const { return {}; }
+  // The room's own objects, placed with layer(n) (2: between views and HUD, 8: above the pad).
+  virtual void buildOwnObjects() {}
+  virtual void attachOwnHandlers() {}
+  virtual void detachOwnHandlers() {}
+  // Tested in order against a touch that ends on the visible view; the first that holds acts.
+  virtual std::vector<ViewRule> rules() const { return {}; }
+  virtual void customAction(int id) {}
+  // Extra pieces hide-all hides (slider overlays, panels).
+  virtual void hideAllExtra() {}
+  // Further rectangles to outline with --show-hotspots for the visible view.
+  virtual std::vector<HitRect> extraHotspots(int view) const { return {}; }
+  // Sorting rooms have no background strip.
+  virtual bool hasBackgroundStrip() const { return true; }
+
+  // ---- tools for families
+  std::string roomPath(const std::string& file) const;  // assets/doors/door<N>/<file>
+  qm::PicturePtr roomPicture(const std::string& file, float w, float h, bool visible);
+  qm::Group& layer(int n);  // 1 to 9, bottom to top
+  void showView(int index);
+  void slidePadIn();
+  void makeAllViewsInVisible();
+  void completeLevel();
+  PickupItemPtr item(const std::string& name) const;
+  const qm::GroupPtr& pad() const { return pad_; }
+  const qm::PicturePtr& exitPicture() const { return exit_; }
+
+ private:
+  void onViewTouchEnded(int view, float x, float y);
+  void onItemTouchEnded(const PickupItemPtr& item);
+  void onExitTouchEnded();
+  bool onKey(const qm::KeyEvent& e);
+  void refreshHotspots();
+  bool ruleHolds(const ViewRule& r) const;
+
+  int number_;
+  Departure departure_;
+  bool gateOpen_ = false;
+  std::vector<qm::GroupPtr> layers_;
+  std::vector<qm::PicturePtr> views_;
+  std::vector<PickupItemPtr> items_;
+  qm::PicturePtr exit_;
+  qm::GroupPtr pad_;
+  int keyListener_ = -1;
+};
+
+// Registers scene "level<N>" for a room made by `make`.
+void registerRoom(int number, std::function<std::unique_ptr<RoomScene>()> make);
+
+}  // namespace game
