@@ -97,6 +97,7 @@ Colour darker(Colour c, double t) {
 }
 Colour withAlpha(Colour c, double a) { return Colour{c.r, c.g, c.b, a}; }
 void set(cairo_t* cr, Colour c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void addStop(cairo_pattern_t* p, double at, Colour c, double alphaScale) { stop(p, at, c, alphaScale); }
 
 // ---------------------------------------------------------------- randomness
 uint64_t Rng::next() {
@@ -907,6 +908,62 @@ void door(cairo_t* cr, double x, double y, double w, double h, DoorStyle style, 
   sphere(cr, hx, hy, s * 0.55, lighter(pal::brass, 0.5), darker(pal::brass, 0.3));
 }
 
+void doorAjar(cairo_t* cr, double x, double y, double w, double h, DoorStyle style,
+              double amount, Colour wood, Colour light) {
+  const bool arched = style == DoorStyle::Arched;
+  const double f = std::max(6.0, w * 0.085);
+  const double ox = x + f, oy = y + f, ow = w - 2 * f, oh = h - f;
+  const double top = arched ? y + w / 2 - ow / 2 : oy;
+  // Frame first (the closed door draws it), then light in the opening, then the leaf.
+  door(cr, x, y, w, h, style, false, wood);
+  {
+    Saved s(cr);
+    if (arched) {
+      cairo_move_to(cr, ox, oy + oh);
+      cairo_line_to(cr, ox, y + w / 2);
+      cairo_arc(cr, x + w / 2, y + w / 2, ow / 2, kPi, 2 * kPi);
+      cairo_line_to(cr, ox + ow, oy + oh);
+      cairo_close_path(cr);
+    } else {
+      cairo_rectangle(cr, ox, oy, ow, oh);
+    }
+    cairo_clip(cr);
+    verticalGradient(cr, ox, top, ow, oh + (oy - top), lighter(light, 0.6), light);
+    lightGlow(cr, ox + ow, oy + oh * 0.5, oh * 0.6, light, 0.9);
+    // The leaf, hinged on the left, its free edge swung away: narrower and a little shorter.
+    const double a = std::min(1.0, std::max(0.0, amount));
+    const double fx = ox + ow * (1.0 - 0.55 * a);
+    const double shrink = oh * 0.035 * a;
+    const Quad q{{ox, fx, fx, ox}, {top, top + shrink, oy + oh - shrink * 0.6, oy + oh}};
+    leafFace(cr, q, style, wood, false, 0.05);
+    const Colour metal = style == DoorStyle::Iron ? pal::steel : pal::brass;
+    double hx, hy;
+    q.at(0.86, 0.55, hx, hy);
+    sphere(cr, hx, hy, std::max(3.0, ow * 0.07) * 0.5, lighter(metal, 0.55), darker(metal, 0.3));
+    // Light spilling round the free edge.
+    Saved s2(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SCREEN);
+    cairo_rectangle(cr, fx - 3, top, 6, oh);
+    cairo_pattern_t* g = cairo_pattern_create_linear(fx - 3, 0, fx + 3, 0);
+    stop(g, 0, light, 0);
+    stop(g, 1, light, 0.8);
+    fillWith(cr, g);
+  }
+  // A wedge of light on the floor from the gap.
+  Saved s(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SCREEN);
+  const double gapL = ox + ow * (1.0 - 0.55 * std::min(1.0, amount)), gapR = ox + ow;
+  cairo_move_to(cr, gapL, y + h);
+  cairo_line_to(cr, gapR, y + h);
+  cairo_line_to(cr, gapR + (gapR - gapL) * 2.5 + 30, y + h + h * 0.35);
+  cairo_line_to(cr, gapL + 10, y + h + h * 0.35);
+  cairo_close_path(cr);
+  cairo_pattern_t* lg = cairo_pattern_create_linear(0, y + h, 0, y + h + h * 0.35);
+  stop(lg, 0, light, 0.6);
+  stop(lg, 1, light, 0);
+  fillWith(cr, lg);
+}
+
 // ---------------------------------------------------------------- props
 void framedPicture(cairo_t* cr, double x, double y, double w, double h, Colour frame,
                    const std::function<void(cairo_t*, double, double)>& inner) {
@@ -1615,6 +1672,87 @@ void plaque(cairo_t* cr, double x, double y, double w, double h, const std::stri
   centredText(cr, text, x + w / 2 + 0.6, y + h / 2 + 0.8, size, withAlpha(lighter(metal, 0.6), 0.8),
               Font::SerifBold);
   centredText(cr, text, x + w / 2, y + h / 2, size, darker(metal, 0.7), Font::SerifBold);
+}
+
+// ---------------------------------------------------------------- buttons
+void roundButton(cairo_t* cr, double cx, double cy, double r, Colour face, Colour rim) {
+  // Shadow: a few widening, fading discs below the button.
+  for (int i = 0; i < 6; ++i) {
+    circle(cr, cx + 0.4, cy + r * 0.07 + 0.6, r + i * 0.35);
+    cairo_set_source_rgba(cr, 0.06, 0.03, 0.02, 0.09);
+    cairo_fill(cr);
+  }
+  // Rim.
+  cairo_pattern_t* rg = cairo_pattern_create_linear(cx, cy - r, cx, cy + r);
+  stop(rg, 0, lighter(rim, 0.55));
+  stop(rg, 0.5, rim);
+  stop(rg, 1, darker(rim, 0.45));
+  circle(cr, cx, cy, r);
+  fillWith(cr, rg);
+  circle(cr, cx, cy, r - 0.5);
+  set(cr, darker(rim, 0.65));
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+  // Face: a dome lit from above.
+  const double fr = r * 0.84;
+  cairo_pattern_t* fg = cairo_pattern_create_radial(cx, cy - fr * 0.5, fr * 0.1, cx, cy, fr * 1.1);
+  stop(fg, 0, lighter(face, 0.3));
+  stop(fg, 1, darker(face, 0.35));
+  circle(cr, cx, cy, fr);
+  fillWith(cr, fg);
+  circle(cr, cx, cy, fr);
+  set(cr, darker(face, 0.6));
+  cairo_set_line_width(cr, std::max(0.8, r * 0.04));
+  cairo_stroke(cr);
+  // Gloss across the top half.
+  Saved s(cr);
+  cairo_translate(cr, cx, cy - fr * 0.45);
+  cairo_scale(cr, fr * 0.72, fr * 0.42);
+  cairo_pattern_t* gg = cairo_pattern_create_linear(0, -1, 0, 1);
+  cairo_pattern_add_color_stop_rgba(gg, 0, 1, 1, 0.95, 0.38);
+  cairo_pattern_add_color_stop_rgba(gg, 1, 1, 1, 0.95, 0.0);
+  circle(cr, 0, 0, 1);
+  fillWith(cr, gg);
+}
+
+void pillButton(cairo_t* cr, double x, double y, double w, double h, Colour face,
+                const std::string& text, double textSize, Colour textColour, Colour rim) {
+  const double r = h / 2;
+  for (int i = 0; i < 5; ++i) {
+    roundedRect(cr, x + 1 - i * 0.3, y + 2 - i * 0.2, w - 2 + i * 0.6, h - 2 + i * 0.5, r);
+    cairo_set_source_rgba(cr, 0.06, 0.03, 0.02, 0.1);
+    cairo_fill(cr);
+  }
+  const double bx = x + 1, by = y + 0.5, bw = w - 2, bh = h - 3;
+  roundedRect(cr, bx, by, bw, bh, bh / 2);
+  cairo_pattern_t* rg = cairo_pattern_create_linear(0, by, 0, by + bh);
+  stop(rg, 0, lighter(rim, 0.55));
+  stop(rg, 0.5, rim);
+  stop(rg, 1, darker(rim, 0.45));
+  fillWith(cr, rg, true);
+  set(cr, darker(rim, 0.65));
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+  const double in = std::max(2.0, bh * 0.1);
+  const double fx = bx + in, fy = by + in, fw = bw - 2 * in, fh = bh - 2 * in;
+  roundedRect(cr, fx, fy, fw, fh, fh / 2);
+  cairo_pattern_t* fg = cairo_pattern_create_linear(0, fy, 0, fy + fh);
+  stop(fg, 0, lighter(face, 0.25));
+  stop(fg, 0.55, face);
+  stop(fg, 1, darker(face, 0.3));
+  fillWith(cr, fg, true);
+  set(cr, darker(face, 0.6));
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  roundedRect(cr, fx + fh * 0.3, fy + 1, fw - fh * 0.6, fh * 0.42, fh * 0.21);
+  cairo_pattern_t* gg = cairo_pattern_create_linear(0, fy, 0, fy + fh * 0.45);
+  cairo_pattern_add_color_stop_rgba(gg, 0, 1, 1, 0.95, 0.35);
+  cairo_pattern_add_color_stop_rgba(gg, 1, 1, 1, 0.95, 0.0);
+  fillWith(cr, gg);
+  if (!text.empty()) {
+    label(cr, text, fx + fw / 2, fy + fh / 2, textSize, textColour, darker(face, 0.65),
+          Font::SansBold, std::max(1.0, textSize * 0.08));
+  }
 }
 
 // ---------------------------------------------------------------- text

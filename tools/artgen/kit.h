@@ -86,6 +86,8 @@ Colour lighter(Colour c, double t = 0.25);          // towards warm white
 Colour darker(Colour c, double t = 0.3);            // towards warm near-black
 Colour withAlpha(Colour c, double a);
 void set(cairo_t* cr, Colour c);
+// A colour stop on a cairo gradient.
+void addStop(cairo_pattern_t* p, double at, Colour c, double alphaScale = 1.0);
 
 // The palette: warm woods and papers, deep muted wall colours, brass, candle light.
 namespace pal {
@@ -204,6 +206,10 @@ enum class DoorStyle {
 // keyhole. Open: the leaf swung towards the viewer in perspective, bright daylight beyond.
 void door(cairo_t* cr, double x, double y, double w, double h, DoorStyle style, bool open,
           Colour wood = pal::oak);
+// A door standing ajar: the leaf swung slightly away from the viewer, warm light (or `light`)
+// leaking through the gap. amount 0..1 is how far it has opened.
+void doorAjar(cairo_t* cr, double x, double y, double w, double h, DoorStyle style,
+              double amount, Colour wood = pal::oak, Colour light = pal::candle);
 // A picture frame. `inner` paints the picture inside a (0,0,w,h) box of the opening;
 // without it a small landscape is painted.
 void framedPicture(cairo_t* cr, double x, double y, double w, double h, Colour frame = pal::gold,
@@ -247,6 +253,15 @@ void rug(cairo_t* cr, double cx, double cy, double rx, double ry, Colour colour 
 // A small brass plate with engraved text (digits on a plaque, a door number...).
 void plaque(cairo_t* cr, double x, double y, double w, double h, const std::string& text,
             Colour metal = pal::brass);
+
+// ---------------------------------------------------------------- buttons (menus and HUD)
+// A round button: soft shadow, brass rim, `face` dome with gloss. Draw the glyph on top.
+void roundButton(cairo_t* cr, double cx, double cy, double r, Colour face,
+                 Colour rim = pal::brass);
+// A pill (fully rounded) button with centred text.
+void pillButton(cairo_t* cr, double x, double y, double w, double h, Colour face,
+                const std::string& text, double textSize, Colour textColour = pal::cream,
+                Colour rim = pal::brass);
 
 // ---------------------------------------------------------------- text
 enum class Font { Sans, SansBold, Serif, SerifBold, SerifItalic, Hand };
