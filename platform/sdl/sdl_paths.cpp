@@ -20,6 +20,8 @@ std::string sdlBasePath() {
   return s;
 }
 
-std::string sdlPlatformName() { return SDL_GetPlatform(); }
+std::string sdlPlatformName() {
+  return SDL_GetPlatform();
+}
 
 }  // namespace qm

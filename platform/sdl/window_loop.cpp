@@ -1,0 +1,249 @@
+// Play mode: SDL events become engine input, frames run at up to 30 per second, and a still
+// screen sleeps in SDL_WaitEventTimeout.
+#include "platform/sdl/window_loop.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <optional>
+
+#include "platform/sdl/sdl_internal.h"
+
+namespace qm {
+
+namespace {
+
+constexpr double kMaxFrameMs = 100;
+// How long a still screen sleeps before looking again, when nothing at all happens.
+constexpr int kIdleWaitMs = 500;
+
+std::string oneDecimal(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", std::round(v * 10) / 10);
+  std::string s = buf;
+  if (s == "-0.0") s = "0.0";
+  return s;
+}
+
+}  // namespace
+
+void SessionRecorder::waitUntil(double atMs) {
+  // Waits are taken from the rounded total so rounding never drifts over a long session.
+  const long long target = std::llround(atMs);
+  if (target > writtenMs_) {
+    out_ << "wait " << (target - writtenMs_) << "\n";
+    writtenMs_ = target;
+  }
+}
+
+void SessionRecorder::touch(TouchPhase phase, float x, float y, double atMs) {
+  const char* word = phase == TouchPhase::Began   ? "down"
+                     : phase == TouchPhase::Moved ? "move"
+                                                  : "up";
+  waitUntil(atMs);
+  out_ << word << " " << oneDecimal(x) << " " << oneDecimal(y) << "\n";
+  out_.flush();
+}
+
+void SessionRecorder::keyBack(double atMs) {
+  waitUntil(atMs);
+  out_ << "key back\n";
+  out_.flush();
+}
+
+namespace {
+
+// Gathers one frame's input. Moves are kept back and only the last of each finger goes on,
+// to the engine and the record alike, so a replay sees exactly what the engine saw.
+class InputPump {
+ public:
+  InputPump(Engine& e, SdlScreen& s, SessionRecorder* rec, Uint64 startTicks)
+      : engine_(e), screen_(s), rec_(rec), start_(startTicks) {}
+
+  double nowMs() const { return double(SDL_GetTicks64() - start_); }
+
+  void touch(TouchPhase phase, Point p, int id) {
+    if (phase == TouchPhase::Moved) {
+      pending_[id] = p;
+      return;
+    }
+    flushMove(id);
+    send(phase, p, id);
+  }
+
+  void flushMoves() {
+    while (!pending_.empty()) flushMove(pending_.begin()->first);
+  }
+
+  void key(bool down) {
+    engine_.key("back", down ? "down" : "up");
+    if (!down && rec_) rec_->keyBack(nowMs());
+  }
+
+  // Small, stable ids for fingers; SDL's own are arbitrary 64-bit numbers.
+  int fingerId(SDL_FingerID f, bool allocate) {
+    auto it = fingers_.find(f);
+    if (it != fingers_.end()) return it->second;
+    if (!allocate) return -1;
+    int id = 0;
+    for (bool taken = true; taken; ++id) {
+      taken = mouseDown_ && id == 0;
+      for (auto& [k, v] : fingers_) taken = taken || v == id;
+      if (!taken) break;
+    }
+    fingers_[f] = id;
+    return id;
+  }
+  void releaseFinger(SDL_FingerID f) { fingers_.erase(f); }
+  bool mouseDown_ = false;
+
+ private:
+  void flushMove(int id) {
+    auto it = pending_.find(id);
+    if (it == pending_.end()) return;
+    const Point p = it->second;
+    pending_.erase(it);
+    send(TouchPhase::Moved, p, id);
+  }
+  void send(TouchPhase phase, Point p, int id) {
+    engine_.touch(phase, p.x, p.y, id);
+    if (rec_) rec_->touch(phase, p.x, p.y, nowMs());
+  }
+
+  Engine& engine_;
+  SdlScreen& screen_;
+  SessionRecorder* rec_;
+  Uint64 start_;
+  std::map<int, Point> pending_;
+  std::map<SDL_FingerID, int> fingers_;
+};
+
+}  // namespace
+
+int runWindow(Engine& engine, SdlScreen& screen, const WindowOptions& opt) {
+  if (!screen.ok() || !screen.window()) return 1;
+  // Touches arrive as finger events; SDL's mouse copies of them would double every tap.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+
+  std::ofstream recordFile;
+  std::optional<SessionRecorder> recorder;
+  if (!opt.recordPath.empty()) {
+    recordFile.open(opt.recordPath, std::ios::trunc);
+    if (!recordFile) {
+      engine.log("cannot write the record file " + opt.recordPath);
+      return 1;
+    }
+    recorder.emplace(recordFile);
+    engine.log("recording input to " + opt.recordPath);
+  }
+
+  const Uint64 start = SDL_GetTicks64();
+  InputPump pump(engine, screen, recorder ? &*recorder : nullptr, start);
+  const double frameMs = 1000.0 / std::max(1, opt.framesPerSecond);
+  DrawList shown;
+  bool mustPresent = true;
+  bool wasIdle = false;
+  Uint64 lastFrame = SDL_GetPerformanceCounter();
+  const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
+
+  for (bool running = true; running;) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+      switch (ev.type) {
+        case SDL_QUIT:
+          running = false;
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+          if (ev.button.button != SDL_BUTTON_LEFT || ev.button.which == SDL_TOUCH_MOUSEID) break;
+          pump.mouseDown_ = ev.type == SDL_MOUSEBUTTONDOWN;
+          pump.touch(pump.mouseDown_ ? TouchPhase::Began : TouchPhase::Ended,
+                     screen.windowToContent(float(ev.button.x), float(ev.button.y)), 0);
+          break;
+        case SDL_MOUSEMOTION:
+          if (!pump.mouseDown_ || ev.motion.which == SDL_TOUCH_MOUSEID) break;
+          pump.touch(TouchPhase::Moved,
+                     screen.windowToContent(float(ev.motion.x), float(ev.motion.y)), 0);
+          break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+          int ww = 0, wh = 0;
+          SDL_GetWindowSize(screen.window(), &ww, &wh);
+          const Point p = screen.windowToContent(ev.tfinger.x * ww, ev.tfinger.y * wh);
+          const int id = pump.fingerId(ev.tfinger.fingerId, ev.type == SDL_FINGERDOWN);
+          if (id < 0) break;
+          const TouchPhase phase = ev.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                   : ev.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                             : TouchPhase::Moved;
+          pump.touch(phase, p, id);
+          if (ev.type == SDL_FINGERUP) pump.releaseFinger(ev.tfinger.fingerId);
+          break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+          if (ev.key.repeat) break;
+          if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
+            pump.flushMoves();
+            pump.key(ev.type == SDL_KEYDOWN);
+          }
+          break;
+        case SDL_APP_DIDENTERFOREGROUND:
+          engine.resume();
+          mustPresent = true;
+          break;
+        case SDL_WINDOWEVENT:
+          switch (ev.window.event) {
+            case SDL_WINDOWEVENT_RESTORED:
+              engine.resume();
+              mustPresent = true;
+              break;
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_SHOWN:
+              mustPresent = true;
+              break;
+          }
+          break;
+      }
+    }
+    pump.flushMoves();
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    double dt = double(now - lastFrame) / ticksPerMs;
+    lastFrame = now;
+    // After sleeping on a still screen the gap is not time anything lived through; an
+    // animation started by the waking touch should begin from its first frame.
+    dt = std::min(dt, wasIdle ? frameMs : kMaxFrameMs);
+    engine.frame(dt);
+    DrawList d = engine.drawList();
+    if (mustPresent || !(d == shown)) {
+      screen.present(d);
+      shown = std::move(d);
+      mustPresent = false;
+    }
+    if (opt.outward && opt.outward->exitRequested()) running = false;
+    if (!running) break;
+
+    if (engine.animating()) {
+      wasIdle = false;
+      const double spent = double(SDL_GetPerformanceCounter() - frameStart) / ticksPerMs;
+      if (spent < frameMs) SDL_Delay(Uint32(frameMs - spent));
+    } else {
+      wasIdle = true;
+      SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+      // Never faster than the frame cap, even while a finger drags across a still scene.
+      const double spent = double(SDL_GetPerformanceCounter() - frameStart) / ticksPerMs;
+      if (spent < frameMs) SDL_Delay(Uint32(frameMs - spent));
+    }
+  }
+  return 0;
+}
+
+}  // namespace qm

@@ -1,0 +1,37 @@
+#pragma once
+// The frame loop for play mode: SDL events in, engine frames, presents when the picture
+// changed.
+#include <string>
+
+#include "engine/engine.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace qm {
+
+struct WindowOptions {
+  // When set, every touch and key goes to this file as a script the headless runner replays.
+  std::string recordPath;
+  // Its exit flag ends the loop; may be null.
+  SdlOutward* outward = nullptr;
+  int framesPerSecond = 30;
+};
+
+// Runs until the window closes or the game asks to exit. Returns 0, or 1 when the window or
+// the record file could not be used.
+int runWindow(Engine& engine, SdlScreen& screen, const WindowOptions& opt);
+
+// Writes the script lines; split out so it can be checked without a window.
+class SessionRecorder {
+ public:
+  // Times are milliseconds since the session started.
+  explicit SessionRecorder(std::ostream& out) : out_(out) {}
+  void touch(TouchPhase phase, float x, float y, double atMs);
+  void keyBack(double atMs);
+
+ private:
+  void waitUntil(double atMs);
+  std::ostream& out_;
+  long long writtenMs_ = 0;
+};
+
+}  // namespace qm
