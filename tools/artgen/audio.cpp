@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "tools/artgen/audio_encode.h"
@@ -93,32 +94,32 @@ void padNote(Ring& ring, long start, long length, double note, double amp, doubl
   }
 }
 
-// Plucked string (Karplus-Strong) with a fixed-seed excitation.
+// Plucked string: a handful of harmonics, the higher ones dying faster, as a nylon string
+// does. Exactly in tune with the pad (a delay-line string drifts flat on high notes).
 void pluck(Ring& ring, long start, double note, double amp, double pan, uint64_t seed) {
   const double hz = midiHz(note);
-  const int period = std::max(2, int(std::lround(kRate / hz)));
-  std::vector<float> delay(period);
   kit::Rng rng(seed);
-  // Softened noise burst: a warmer, rounder attack than white noise.
-  float prev = 0;
-  for (int i = 0; i < period; ++i) {
-    const float n = float(rng.range(-1, 1));
-    prev = prev * 0.55f + n * 0.45f;
-    delay[i] = prev;
+  constexpr int kHarm = 8;
+  double gain[kHarm], fall[kHarm], phase[kHarm];
+  int harmonics = 0;
+  for (int h = 0; h < kHarm && hz * (h + 1) < 12000; ++h, ++harmonics) {
+    const int n = h + 1;
+    gain[h] = std::pow(double(n), -1.3) * (n % 2 ? 1.0 : 0.7);
+    fall[h] = std::exp(-1.0 / (kRate * 1.1 / (1.0 + 0.55 * h)));  // per-sample decay
+    phase[h] = rng.uniform();
   }
   const long length = long(kRate * 2.4);
-  int idx = 0;
-  float last = 0;
+  const auto& s = sine();
   for (long i = 0; i < length; ++i) {
-    const float out = delay[idx];
-    const float next = delay[(idx + 1) % period];
-    const float avg = 0.4985f * (out + next);
-    delay[idx] = avg * 0.6f + last * 0.4f;  // extra damping: nylon, not steel
-    last = avg;
-    idx = (idx + 1) % period;
-    const double fadeIn = std::min(1.0, i / 60.0);
+    const double t = double(i) / kRate;
+    double v = 0;
+    for (int h = 0; h < harmonics; ++h) {
+      v += gain[h] * s(hz * (h + 1) * t + phase[h]);
+      gain[h] *= fall[h];
+    }
+    const double fadeIn = std::min(1.0, i / 40.0);
     const double fadeOut = i > length - 4000 ? double(length - i) / 4000 : 1.0;
-    ring.add(start + i, float(out * amp * fadeIn * fadeOut), pan);
+    ring.add(start + i, float(v * amp * 0.6 * fadeIn * fadeOut), pan);
   }
 }
 
@@ -127,13 +128,18 @@ void bell(Ring& ring, long start, double note, double amp, double pan) {
   const double hz = midiHz(note);
   const long length = long(kRate * 3.0);
   const double ratio[4] = {1.0, 2.0, 3.01, 4.17};
-  const double gain[4] = {1.0, 0.28, 0.12, 0.08};
+  double gain[4] = {1.0, 0.28, 0.12, 0.08};
   const double decay[4] = {1.3, 0.7, 0.4, 0.25};  // seconds
+  double fall[4];
+  for (int p = 0; p < 4; ++p) fall[p] = std::exp(-1.0 / (kRate * decay[p]));
   const auto& s = sine();
   for (long i = 0; i < length; ++i) {
     const double t = double(i) / kRate;
     double v = 0;
-    for (int p = 0; p < 4; ++p) v += gain[p] * std::exp(-t / decay[p]) * s(hz * ratio[p] * t);
+    for (int p = 0; p < 4; ++p) {
+      v += gain[p] * s(hz * ratio[p] * t);
+      gain[p] *= fall[p];
+    }
     const double fadeIn = std::min(1.0, i / 90.0);
     const double fadeOut = i > length - 3000 ? double(length - i) / 3000 : 1.0;
     ring.add(start + i, float(v * amp * fadeIn * fadeOut), pan);
@@ -193,25 +199,36 @@ void reverb(Ring& ring, double wet) {
     }
     for (size_t i = 0; i < n; ++i) ch[i] = ch[i] * float(1 - wet * 0.5) + out[i] * float(wet);
   };
-  process(ring.l, 0);
+  std::thread left([&] { process(ring.l, 0); });
   process(ring.r, 23);
+  left.join();
 }
 
 Pcm makeMusic() {
-  Ring ring(kLoop);
   struct Chord {
     int bass;
     std::array<int, 4> pad;  // 0 = unused
     std::array<int, 4> arp;
   };
   // Am | F | C | G | Dm | Am | F | E
-  const Chord chords[kBars] = {
+  static const Chord chords[kBars] = {
       {45, {57, 60, 64, 0}, {69, 72, 76, 81}}, {41, {53, 57, 60, 64}, {65, 69, 72, 76}},
       {48, {55, 60, 64, 0}, {67, 72, 76, 79}}, {43, {55, 59, 62, 0}, {67, 71, 74, 79}},
       {38, {53, 57, 62, 0}, {62, 65, 69, 74}}, {45, {52, 57, 60, 0}, {64, 69, 72, 76}},
       {41, {53, 57, 60, 0}, {65, 69, 72, 77}}, {40, {52, 56, 59, 62}, {64, 68, 71, 76}},
   };
-  for (int b = 0; b < kBars; ++b) {
+  // The music-box tune: (bar, beat, note).
+  struct Tone { int bar; double beat; int note; };
+  static const Tone tune[] = {
+      {0, 0, 76}, {0, 2, 74}, {0, 3, 72}, {1, 0, 69}, {1, 3, 72}, {2, 0, 76}, {2, 2, 74},
+      {2, 3, 76}, {3, 0, 79}, {3, 2, 74}, {4, 0, 77}, {4, 2, 76}, {4, 3, 74}, {5, 0, 72},
+      {5, 2, 71}, {5, 3, 72}, {6, 0, 69}, {6, 3, 71}, {7, 0, 68}, {7, 2, 71},
+  };
+  // Each part is drawn into its own ring on its own thread, then summed in a fixed order, so
+  // the result does not depend on timing.
+  std::vector<Ring> parts(kBars + 1, Ring(kLoop));
+  auto padBar = [&](int b) {
+    Ring& ring = parts[size_t(b)];
     const long bar = long(b) * kBar;
     const Chord& c = chords[b];
     int voice = 0;
@@ -229,16 +246,24 @@ Pcm makeMusic() {
       pluck(ring, bar + long(e) * kBeat / 2, c.arp[pattern[e]], 0.16 * accent,
             e % 2 ? 0.45 : -0.35, kit::seedOf("pluck") + uint64_t(b * 8 + e));
     }
-  }
-  // The music-box tune: (bar, beat, note).
-  struct Tone { int bar; double beat; int note; };
-  static const Tone tune[] = {
-      {0, 0, 76}, {0, 2, 74}, {0, 3, 72}, {1, 0, 69}, {1, 3, 72}, {2, 0, 76}, {2, 2, 74},
-      {2, 3, 76}, {3, 0, 79}, {3, 2, 74}, {4, 0, 77}, {4, 2, 76}, {4, 3, 74}, {5, 0, 72},
-      {5, 2, 71}, {5, 3, 72}, {6, 0, 69}, {6, 3, 71}, {7, 0, 68}, {7, 2, 71},
   };
-  for (const Tone& t : tune) {
-    bell(ring, long(t.bar) * kBar + long(t.beat * kBeat), t.note, 0.09, 0.15);
+  auto tunePart = [&] {
+    for (const Tone& t : tune) {
+      bell(parts[kBars], long(t.bar) * kBar + long(t.beat * kBeat), t.note, 0.09, 0.15);
+    }
+  };
+  {
+    std::vector<std::thread> threads;
+    for (int b = 0; b < kBars; ++b) threads.emplace_back(padBar, b);
+    threads.emplace_back(tunePart);
+    for (auto& t : threads) t.join();
+  }
+  Ring ring(kLoop);
+  for (const Ring& p : parts) {
+    for (size_t i = 0; i < size_t(kLoop); ++i) {
+      ring.l[i] += p.l[i];
+      ring.r[i] += p.r[i];
+    }
   }
   reverb(ring, 0.45);
   // Normalise to a comfortable peak.

@@ -1653,6 +1653,189 @@ void rug(cairo_t* cr, double cx, double cy, double rx, double ry, Colour colour)
   cairo_stroke(cr);
 }
 
+void cabinet(cairo_t* cr, double x, double baseY, double w, double h, int drawers, Colour wood) {
+  const double y = baseY - h;
+  groundShadow(cr, x + w / 2, baseY, w * 0.62, 7, 0.45);
+  // Feet.
+  for (double fx : {x + 5, x + w - 13}) {
+    cairo_rectangle(cr, fx, baseY - 6, 8, 6);
+    fillOutline(cr, darker(wood, 0.2), 1.2);
+  }
+  // Carcass and top.
+  cairo_rectangle(cr, x + 2, y + 6, w - 4, h - 12);
+  cairo_pattern_t* g = cairo_pattern_create_linear(x, 0, x + w, 0);
+  stop(g, 0, lighter(wood, 0.12));
+  stop(g, 1, darker(wood, 0.2));
+  fillWith(cr, g, true);
+  set(cr, darker(wood, 0.6));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  roundedRect(cr, x - 3, y, w + 6, 7, 2);
+  fillOutline(cr, lighter(wood, 0.15), darker(wood, 0.6), 1.6);
+  const int n = std::max(1, drawers);
+  const double top = y + 11, dh = (h - 22) / n;
+  for (int i = 0; i < n; ++i) {
+    const double dy = top + i * dh;
+    roundedRect(cr, x + 7, dy + 1.5, w - 14, dh - 3, 2);
+    cairo_pattern_t* dg = cairo_pattern_create_linear(0, dy, 0, dy + dh);
+    stop(dg, 0, lighter(wood, 0.18));
+    stop(dg, 1, darker(wood, 0.05));
+    fillWith(cr, dg, true);
+    set(cr, darker(wood, 0.6));
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    woodGrain(cr, x + 8, dy + 2.5, w - 16, dh - 5, wood, seedOf("drawer") + uint64_t(i * 13 + w),
+              false);
+    const double ky = dy + dh / 2;
+    if (w > 70) {
+      for (double kx : {x + w * 0.3, x + w * 0.7}) {
+        sphere(cr, kx, ky, std::min(3.2, dh * 0.14), lighter(pal::brass, 0.5), darker(pal::brass, 0.3));
+      }
+    } else {
+      sphere(cr, x + w / 2, ky, std::min(3.2, dh * 0.14), lighter(pal::brass, 0.5),
+             darker(pal::brass, 0.3));
+    }
+  }
+}
+
+void safe(cairo_t* cr, double x, double y, double w, double h, bool open) {
+  groundShadow(cr, x + w / 2, y + h, w * 0.6, 6, 0.45);
+  roundedRect(cr, x, y, w, h, 4);
+  cairo_pattern_t* g = cairo_pattern_create_linear(x, y, x + w, y + h);
+  stop(g, 0, lighter(pal::slate, 0.2));
+  stop(g, 1, darker(pal::slate, 0.35));
+  fillWith(cr, g, true);
+  set(cr, darker(pal::slate, 0.65));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  const double m = std::min(w, h) * 0.1;
+  const double ix = x + m, iy = y + m, iw = w - 2 * m, ih = h - 2 * m;
+  if (open) {
+    roundedRect(cr, ix, iy, iw, ih, 2);
+    cairo_pattern_t* ig = cairo_pattern_create_linear(0, iy, 0, iy + ih);
+    stop(ig, 0, rgb(0x141418));
+    stop(ig, 1, rgb(0x2A2A30));
+    fillWith(cr, ig);
+    cairo_rectangle(cr, ix + 2, iy + ih * 0.55, iw - 4, 2.5);
+    set(cr, pal::steel);
+    cairo_fill(cr);
+    // The door, swung towards us on its left hinge.
+    cairo_move_to(cr, ix, iy);
+    cairo_line_to(cr, ix - iw * 0.45, iy - ih * 0.06);
+    cairo_line_to(cr, ix - iw * 0.45, iy + ih * 1.06);
+    cairo_line_to(cr, ix, iy + ih);
+    cairo_close_path(cr);
+    fillOutline(cr, darker(pal::slate, 0.1), darker(pal::slate, 0.65), 1.8);
+    sphere(cr, ix - iw * 0.3, iy + ih * 0.5, std::min(iw, ih) * 0.08, lighter(pal::steel, 0.4),
+           darker(pal::iron, 0.2));
+    return;
+  }
+  roundedRect(cr, ix, iy, iw, ih, 2);
+  set(cr, withAlpha(darker(pal::slate, 0.5), 0.8));
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  // Dial with ticks, and a lever handle.
+  const double r = std::min(iw, ih) * 0.24, cx = ix + iw * 0.42, cy = iy + ih * 0.5;
+  sphere(cr, cx, cy, r, lighter(pal::steel, 0.45), darker(pal::steel, 0.3));
+  circle(cr, cx, cy, r);
+  set(cr, darker(pal::iron, 0.4));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  for (int i = 0; i < 20; ++i) {
+    const double a = deg(i * 18);
+    const double r0 = r * (i % 5 == 0 ? 0.62 : 0.75);
+    cairo_move_to(cr, cx + std::sin(a) * r0, cy - std::cos(a) * r0);
+    cairo_line_to(cr, cx + std::sin(a) * r * 0.9, cy - std::cos(a) * r * 0.9);
+  }
+  set(cr, pal::ink);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  sphere(cr, cx, cy, r * 0.3, lighter(pal::iron, 0.4), darker(pal::iron, 0.2));
+  const double hx = ix + iw * 0.8;
+  cairo_rectangle(cr, hx - 2, cy - ih * 0.22, 4, ih * 0.44);
+  fillOutline(cr, pal::steel, darker(pal::iron, 0.4), 1.2);
+  sphere(cr, hx, cy, 3.5, lighter(pal::steel, 0.4), darker(pal::iron, 0.2));
+}
+
+void chalkboard(cairo_t* cr, double x, double y, double w, double h,
+                const std::vector<std::string>& lines) {
+  softShadow(cr, x, y, w, h, 2, 6, 0.4, 2, 4);
+  cairo_rectangle(cr, x, y, w, h);
+  fillOutline(cr, pal::oak, darker(pal::oak, 0.6), 2);
+  const double f = std::max(4.0, std::min(w, h) * 0.07);
+  cairo_rectangle(cr, x + f, y + f, w - 2 * f, h - 2 * f);
+  cairo_pattern_t* g = cairo_pattern_create_linear(x, y, x + w, y + h);
+  stop(g, 0, rgb(0x35473C));
+  stop(g, 1, rgb(0x223028));
+  fillWith(cr, g);
+  // Old smudges of wiped chalk.
+  Rng rng(seedOf("chalk") + uint64_t(w + h));
+  for (int i = 0; i < 6; ++i) {
+    Saved s(cr);
+    cairo_translate(cr, x + f + rng.uniform() * (w - 2 * f), y + f + rng.uniform() * (h - 2 * f));
+    cairo_scale(cr, rng.range(10, 24), rng.range(4, 8));
+    circle(cr, 0, 0, 1);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.04);
+    cairo_fill(cr);
+  }
+  const size_t n = std::max<size_t>(1, lines.size());
+  const double lineH = std::min((h - 2 * f) * 0.85 / n, (h - 2 * f) * 0.4);
+  const double top = y + (h - lineH * n) / 2;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    useFont(cr, Font::Hand, lineH * 0.75);
+    double tw = textWidth(cr, lines[i]);
+    double sz = lineH * 0.75;
+    if (tw > (w - 2 * f) * 0.9) {
+      sz *= (w - 2 * f) * 0.9 / tw;
+      useFont(cr, Font::Hand, sz);
+      tw = textWidth(cr, lines[i]);
+    }
+    handText(cr, lines[i], x + (w - tw) / 2, top + lineH * (i + 0.8), sz,
+             withAlpha(pal::paper, 0.92), seedOf(lines[i]) + 77);
+  }
+  // Chalk ledge with a stub of chalk.
+  cairo_rectangle(cr, x + f, y + h - f, w - 2 * f, 3);
+  set(cr, darker(pal::oak, 0.3));
+  cairo_fill(cr);
+  roundedRect(cr, x + w * 0.7, y + h - f - 2.5, 10, 3, 1.5);
+  set(cr, pal::paper);
+  cairo_fill(cr);
+}
+
+void candle(cairo_t* cr, double cx, double baseY, double h, bool lit) {
+  const double w = h * 0.22;
+  if (lit) lightGlow(cr, cx, baseY - h - w * 0.6, h * 1.6, pal::candle, 0.6);
+  cairo_save(cr);
+  cairo_translate(cr, cx, baseY - 2);
+  cairo_scale(cr, w * 1.4, 3);
+  circle(cr, 0, 0, 1);
+  cairo_restore(cr);
+  fillOutline(cr, pal::brass, darker(pal::brass, 0.6), 1.2);
+  cairo_rectangle(cr, cx - w / 2, baseY - h, w, h - 3);
+  cairo_pattern_t* g = cairo_pattern_create_linear(cx - w / 2, 0, cx + w / 2, 0);
+  stop(g, 0, pal::paper);
+  stop(g, 1, darker(pal::cream, 0.15));
+  fillWith(cr, g, true);
+  set(cr, darker(pal::cream, 0.45));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_move_to(cr, cx, baseY - h);
+  cairo_line_to(cr, cx, baseY - h - w * 0.35);
+  set(cr, pal::ink);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  if (!lit) return;
+  const double fy = baseY - h - w * 0.3;
+  cairo_move_to(cr, cx, fy - w * 1.4);
+  cairo_curve_to(cr, cx + w * 0.5, fy - w * 0.6, cx + w * 0.45, fy, cx, fy);
+  cairo_curve_to(cr, cx - w * 0.45, fy, cx - w * 0.5, fy - w * 0.6, cx, fy - w * 1.4);
+  cairo_pattern_t* fg = cairo_pattern_create_linear(0, fy - w * 1.4, 0, fy);
+  stop(fg, 0, rgb(0xFFF2C0));
+  stop(fg, 0.6, rgb(0xFFC050));
+  stop(fg, 1, rgb(0xE06020));
+  fillWith(cr, fg);
+}
+
 void plaque(cairo_t* cr, double x, double y, double w, double h, const std::string& text,
             Colour metal) {
   softShadow(cr, x, y, w, h, 3, 4, 0.4, 1.5, 2.5);

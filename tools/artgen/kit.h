@@ -250,6 +250,17 @@ void box(cairo_t* cr, double x, double y, double w, double h, Colour wood = pal:
          bool lid = true);
 // A rug on the floor, an ellipse-ish rounded oval.
 void rug(cairo_t* cr, double cx, double cy, double rx, double ry, Colour colour = pal::burgundy);
+// A chest of drawers / cabinet standing on baseY: `drawers` rows of drawers with knobs.
+void cabinet(cairo_t* cr, double x, double baseY, double w, double h, int drawers = 3,
+             Colour wood = pal::walnut);
+// A steel safe with a combination dial and a handle; open shows the dark inside and the door
+// swung to the left.
+void safe(cairo_t* cr, double x, double y, double w, double h, bool open = false);
+// A chalkboard in a wooden frame with chalk lines of text.
+void chalkboard(cairo_t* cr, double x, double y, double w, double h,
+                const std::vector<std::string>& lines);
+// A candle in a brass holder standing on baseY; lit candles glow.
+void candle(cairo_t* cr, double cx, double baseY, double h = 30, bool lit = true);
 // A small brass plate with engraved text (digits on a plaque, a door number...).
 void plaque(cairo_t* cr, double x, double y, double w, double h, const std::string& text,
             Colour metal = pal::brass);

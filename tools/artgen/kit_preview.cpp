@@ -59,6 +59,17 @@ static art::Registrar previews([] {
     clock(cr, 180, 140, 40, 10, 10);
     label(cr, "QUILL 42", 300, 140, 30);
   });
+  art::picture("preview/furniture.jpg", kRoomW, kRoomH, [](cairo_t* cr) {
+    roomShell(cr, pal::sage, WallPattern::WoodPanels, FloorKind::Carpet, pal::plum);
+    chalkboard(cr, roomX(20), roomY(40), 120, 80, {"7 + 3 = ?", "look up"});
+    window(cr, roomX(200), roomY(40), 90, 90, true);
+    cabinet(cr, roomX(20), roomY(300), 90, 100, 3);
+    candle(cr, roomX(60), roomY(200), 26, true);
+    safe(cr, roomX(130), roomY(230), 70, 70, false);
+    safe(cr, roomX(230), roomY(230), 70, 70, true);
+    doorAjar(cr, roomX(150), roomY(100), 60, 110, DoorStyle::Glass, 0.5);
+    roomFinish(cr);
+  });
 });
 
 }  // namespace

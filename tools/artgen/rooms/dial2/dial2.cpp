@@ -1,0 +1,193 @@
+#include "tools/artgen/rooms/dial2/dial2.h"
+
+#include <cmath>
+
+#include "tools/artgen/registry.h"
+
+namespace art::dial2 {
+
+using namespace art::kit;
+
+namespace {
+void disc(cairo_t* cr, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+}
+}  // namespace
+
+void paintRing(cairo_t* cr, const Dial& d, int k, double overlayAngle) {
+  Saved s(cr);
+  const double r = kRingRadius[k];
+  disc(cr, r);
+  cairo_clip(cr);
+  {
+    Saved f(cr);
+    cairo_rotate(cr, rad(d.drawnAt[k] + overlayAngle));
+    d.face(cr);
+  }
+  // Depth: the next ring overhangs this one a little, so a soft shadow lies just outside
+  // the next ring's edge; this ring's own edge is a dark seam with a light lip inside it.
+  if (k < 3) {
+    const double rn = kRingRadius[k + 1];
+    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, rn, 0, 0, rn + 7);
+    addStop(g, 0, withAlpha(pal::black, 0.45));
+    addStop(g, 1, withAlpha(pal::black, 0.0));
+    disc(cr, rn + 7);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  disc(cr, r - 1.1);
+  set(cr, withAlpha(d.groove, 0.95));
+  cairo_set_line_width(cr, 2.2);
+  cairo_stroke(cr);
+  disc(cr, r - 2.8);
+  set(cr, withAlpha(pal::cream, 0.35));
+  cairo_set_line_width(cr, 1.0);
+  cairo_stroke(cr);
+}
+
+void paintDial(cairo_t* cr, const Dial& d, const std::array<double, 4>& angles, double cx,
+               double cy, double r) {
+  Saved s(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, r / 150.0, r / 150.0);
+  const double touch[4] = {150, 105, 72.75, 37.5};
+  for (int k = 0; k < 4; ++k) {
+    disc(cr, touch[k]);
+    set(cr, pal::black);
+    cairo_fill(cr);
+    paintRing(cr, d, k, angles[k]);
+  }
+}
+
+void declareRings(const Dial& d) {
+  for (int k = 0; k < 4; ++k) {
+    const double size = kRingRadius[k] * 2;
+    art::picture(d.dir + d.file[k], size, size, [d, k, size](cairo_t* cr) {
+      cairo_translate(cr, size / 2, size / 2);
+      paintRing(cr, d, k, 0);
+    });
+  }
+}
+
+void tallTextPath(cairo_t* cr, const std::string& text, double cx, double cy, double height,
+                  double advance, double widthScale, Font font) {
+  const double base = 100;
+  useFont(cr, font, base);
+  cairo_text_extents_t ref;
+  cairo_text_extents(cr, "0", &ref);
+  const double sy = height / ref.height, sx = sy * widthScale;
+  const int n = int(text.size());
+  for (int i = 0; i < n; ++i) {
+    const std::string ch(1, text[i]);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, ch.c_str(), &e);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_translate(cr, cx + (i - (n - 1) / 2.0) * advance, cy);
+    cairo_scale(cr, sx, sy);
+    cairo_move_to(cr, -(e.x_bearing + e.width / 2), -(ref.y_bearing + ref.height / 2));
+    cairo_text_path(cr, ch.c_str());
+    cairo_set_matrix(cr, &m);
+  }
+}
+
+void inlayDigits(cairo_t* cr, const std::string& text, double cx, double cy, double height,
+                 double advance, double widthScale, Font font, Colour fill, Colour outline,
+                 double outlineW) {
+  Saved s(cr);
+  cairo_new_path(cr);
+  tallTextPath(cr, text, cx + height * 0.02, cy + height * 0.035, height, advance, widthScale,
+               font);
+  set(cr, withAlpha(pal::black, 0.45));
+  cairo_set_line_width(cr, outlineW * 2.2);
+  cairo_stroke_preserve(cr);
+  cairo_fill(cr);
+  tallTextPath(cr, text, cx, cy, height, advance, widthScale, font);
+  set(cr, outline);
+  cairo_set_line_width(cr, outlineW * 2);
+  cairo_stroke_preserve(cr);
+  set(cr, fill);
+  cairo_fill(cr);
+  // A light edge: the fill again, offset down-right and cut away, leaves a rim at upper left.
+  {
+    Saved c(cr);
+    tallTextPath(cr, text, cx, cy, height, advance, widthScale, font);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    tallTextPath(cr, text, cx + 2.2, cy + 2.6, height, advance, widthScale, font);
+    cairo_rectangle(cr, -400, -400, 800, 800);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    set(cr, withAlpha(lighter(fill, 0.6), 0.8));
+    cairo_fill(cr);
+  }
+}
+
+void chair(cairo_t* cr, double cx, double baseY, double w, double h, Colour wood,
+           Colour cushion) {
+  const double seatY = baseY - h * 0.45;
+  const double top = baseY - h;
+  const double leg = std::max(3.0, w * 0.09);
+  groundShadow(cr, cx, baseY, w * 0.6, 5, 0.35);
+  auto bar = [&](double x0, double y0, double x1, double y1, double wdt) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    set(cr, darker(wood, 0.55));
+    cairo_set_line_width(cr, wdt + 2);
+    cairo_stroke_preserve(cr);
+    set(cr, wood);
+    cairo_set_line_width(cr, wdt);
+    cairo_stroke(cr);
+  };
+  // Back legs run up into the back posts; front legs are a little wider apart.
+  bar(cx - w * 0.36, top + 4, cx - w * 0.38, baseY - 8, leg);
+  bar(cx + w * 0.36, top + 4, cx + w * 0.38, baseY - 8, leg);
+  // Back: top rail and three spindles.
+  roundedRect(cr, cx - w * 0.44, top, w * 0.88, h * 0.12, h * 0.05);
+  fillOutline(cr, lighter(wood, 0.1), darker(wood, 0.55), 1.4);
+  for (double u : {-0.18, 0.0, 0.18}) bar(cx + w * u, top + h * 0.12, cx + w * u, seatY - 4, leg * 0.55);
+  bar(cx - w * 0.45, seatY + 6, cx - w * 0.47, baseY, leg);
+  bar(cx + w * 0.45, seatY + 6, cx + w * 0.47, baseY, leg);
+  bar(cx - w * 0.45, baseY - h * 0.16, cx + w * 0.45, baseY - h * 0.16, leg * 0.5);
+  // Seat with its cushion.
+  cairo_move_to(cr, cx - w * 0.42, seatY - 6);
+  cairo_line_to(cr, cx + w * 0.42, seatY - 6);
+  cairo_line_to(cr, cx + w * 0.52, seatY + 2);
+  cairo_line_to(cr, cx - w * 0.52, seatY + 2);
+  cairo_close_path(cr);
+  fillOutline(cr, cushion, darker(cushion, 0.55), 1.4);
+  roundedRect(cr, cx - w * 0.54, seatY + 1, w * 1.08, 6, 2);
+  fillOutline(cr, wood, darker(wood, 0.55), 1.4);
+}
+
+void candle(cairo_t* cr, double cx, double baseY, double h, bool lit) {
+  if (lit) lightGlow(cr, cx, baseY - h - 4, h * 2.6, pal::candle, 0.5);
+  cairo_save(cr);
+  cairo_translate(cr, cx, baseY - 2);
+  cairo_scale(cr, h * 0.35, 3);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+  cairo_restore(cr);
+  fillOutline(cr, pal::brass, darker(pal::brass, 0.6), 1.2);
+  roundedRect(cr, cx - h * 0.1, baseY - h, h * 0.2, h - 2, 1.5);
+  cairo_pattern_t* g = cairo_pattern_create_linear(cx - h * 0.1, 0, cx + h * 0.1, 0);
+  addStop(g, 0, pal::paper);
+  addStop(g, 1, darker(pal::cream, 0.15));
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+  set(cr, darker(pal::cream, 0.5));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  if (lit) {
+    const double fy = baseY - h - 1;
+    cairo_move_to(cr, cx, fy - h * 0.32);
+    cairo_curve_to(cr, cx + h * 0.09, fy - h * 0.12, cx + h * 0.07, fy, cx, fy);
+    cairo_curve_to(cr, cx - h * 0.07, fy, cx - h * 0.09, fy - h * 0.12, cx, fy - h * 0.32);
+    set(cr, {1.0, 0.78, 0.35});
+    cairo_fill(cr);
+  }
+}
+
+}  // namespace art::dial2

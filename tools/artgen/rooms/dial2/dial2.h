@@ -1,0 +1,66 @@
+#pragma once
+// Shared pieces of the dial rooms 31, 32, 33, 34, 41 and 42: one dial face painted once and
+// cut into the four ring pictures the dial overlay turns, a small copy of the dial for the
+// room view, and a few props these rooms have in common.
+//
+// THE RINGS
+// The overlay centres the four ring pictures (300, 225, 150 and 75 units square) on one
+// point; ring k+1 covers the middle of ring k, so the part of ring k that shows is the band
+// between its own radius and the next one's (150 / 112.5 / 75 / 37.5). A face is painted
+// once, centred on (0, 0) with radius 150, upright as it reads when solved. Ring k is that
+// face cut to its disc and drawn turned by `drawnAt[k]` degrees (clockwise positive, as the
+// overlay turns). The overlay adds its own rotation on top, so ring k is in line when the
+// overlay has it at -drawnAt[k] (mod 360).
+#include <cairo.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "tools/artgen/kit.h"
+
+namespace art::dial2 {
+
+constexpr double kPi = 3.14159265358979323846;
+inline double rad(double degrees) { return degrees * kPi / 180.0; }
+
+// Image radius of each ring picture, outermost first.
+constexpr std::array<double, 4> kRingRadius = {150, 112.5, 75, 37.5};
+
+struct Dial {
+  std::string dir;                  // "assets/doors/door31/"
+  std::array<std::string, 4> file;  // ring pictures 1..4 (1 = outermost, 300 units)
+  std::array<double, 4> drawnAt;    // rotation the face is drawn with in each ring picture
+  std::function<void(cairo_t*)> face;  // the whole upright face, centre (0,0), radius 150
+  kit::Colour groove = kit::pal::ink;  // colour of the seam drawn round each ring's edge
+};
+
+// Paints ring k (0-based) centred on (0,0) in face units, as the overlay shows it at
+// rotation `overlayAngle`.
+void paintRing(cairo_t* cr, const Dial& d, int k, double overlayAngle);
+// The whole dial as the overlay shows it with the rings at `angles`, centred on (cx, cy)
+// and scaled to radius r (black discs under the rings, like the overlay).
+void paintDial(cairo_t* cr, const Dial& d, const std::array<double, 4>& angles, double cx,
+               double cy, double r);
+// Declares the four ring pictures of `d`.
+void declareRings(const Dial& d);
+
+// Text made of tall glyphs: each character centred on its own slot, `advance` apart, the
+// glyphs `height` units tall (stretched from the font's digit height). Adds the glyphs to
+// the current path; the caller fills or strokes.
+void tallTextPath(cairo_t* cr, const std::string& text, double cx, double cy, double height,
+                  double advance, double widthScale, kit::Font font);
+
+// Digits as an inlay: shadow, outline and fill, then a light edge at the upper left.
+void inlayDigits(cairo_t* cr, const std::string& text, double cx, double cy, double height,
+                 double advance, double widthScale, kit::Font font, kit::Colour fill,
+                 kit::Colour outline, double outlineW);
+
+// A wooden chair seen from the front, w wide and h tall, standing on baseY.
+void chair(cairo_t* cr, double cx, double baseY, double w, double h, kit::Colour wood,
+           kit::Colour cushion);
+
+// A candle in a holder standing on baseY; lit candles glow.
+void candle(cairo_t* cr, double cx, double baseY, double h, bool lit = true);
+
+}  // namespace art::dial2
