@@ -90,7 +90,7 @@ GameHost::~GameHost() {
   sfx::reset();
 }
 
-int GameHost::runWindow(const std::string& recordPath) {
+int GameHost::runWindow(const std::string& recordPath, bool exitAfterFirstFrame) {
   if (!backend_->sdl->window) {
     log_.line("no window could be opened");
     return 1;
@@ -98,6 +98,7 @@ int GameHost::runWindow(const std::string& recordPath) {
   qm::WindowOptions w;
   w.recordPath = recordPath;
   w.outward = backend_->sdl->outward.get();
+  w.exitAfterFirstFrame = exitAfterFirstFrame;
   return qm::runWindow(*engine_, *backend_->sdl->window, w);
 }
 

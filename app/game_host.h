@@ -42,7 +42,7 @@ class GameHost {
   qm::RecordingAudio* recordedAudio() { return recordedAudio_; }
   qm::Screen* screen() { return platform_.screen; }
   // The window backend's frame loop (play mode). Returns the process exit code.
-  int runWindow(const std::string& recordPath);
+  int runWindow(const std::string& recordPath, bool exitAfterFirstFrame = false);
 
  private:
   struct Backend;

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   host.headless = false;
   std::string script, shots, record;
   float shotScale = 1;
+  bool exitAfterFirstFrame = false;
   const std::map<std::string, std::string*> valued = {
       {"--script", &script},         {"--documents", &host.documentsDir},
       {"--device", &host.device},    {"--shots", &shots},
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     if (a == "--headless") {
       host.headless = true;
+    } else if (a == "--exit-after-first-frame") {
+      exitAfterFirstFrame = true;
     } else if (a == "--show-hotspots") {
       host.showHotspots = true;
     } else if (a == "--help" || a == "-h") {
@@ -74,5 +77,5 @@ int main(int argc, char** argv) {
     return runner.runFile(script);
   }
   game::GameHost game(host);
-  return game.runWindow(record);
+  return game.runWindow(record, exitAfterFirstFrame);
 }

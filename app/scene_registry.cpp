@@ -2,12 +2,16 @@
 
 #include "rooms/code_pad_rooms.h"
 #include "rooms/framework/dummyscene.h"
+#include "screens/levels.h"
 #include "screens/menu.h"
+#include "screens/postgameselfpromo.h"
 
 namespace game {
 
 void registerScenes() {
   registerMenu();
+  registerLevels();
+  registerPostGameSelfPromo();
   registerDummyScene();
   registerCodePadRooms();
 }

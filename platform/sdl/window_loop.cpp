@@ -227,6 +227,7 @@ int runWindow(Engine& engine, SdlScreen& screen, const WindowOptions& opt) {
       screen.present(d);
       shown = std::move(d);
       mustPresent = false;
+      if (opt.exitAfterFirstFrame) running = false;
     }
     if (opt.outward && opt.outward->exitRequested()) running = false;
     if (!running) break;

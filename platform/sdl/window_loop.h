@@ -14,6 +14,8 @@ struct WindowOptions {
   // Its exit flag ends the loop; may be null.
   SdlOutward* outward = nullptr;
   int framesPerSecond = 30;
+  // Ends the loop once the first frame is on screen (start-up benchmarks).
+  bool exitAfterFirstFrame = false;
 };
 
 // Runs until the window closes or the game asks to exit. Returns 0, or 1 when the window or

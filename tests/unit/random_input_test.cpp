@@ -1,0 +1,74 @@
+// Random touches, drags, keys and alert answers across every scene of the game, with the
+// invariants that must hold whatever the player does: no crash, at most one room view shown,
+// lastLevelOpened never falls.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "app/game_host.h"
+#include "app/gamesettings.h"
+#include "app/globals.h"
+#include "rooms/framework/room_scene.h"
+
+namespace {
+
+TEST(RandomInput, InvariantsHoldInEveryScene) {
+  auto docs = std::filesystem::temp_directory_path() / "qm-random-input";
+  std::filesystem::remove_all(docs);
+  game::HostOptions o;
+  o.documentsDir = docs.string();
+  o.assetRoot = QM_BUILD_DIR;
+  o.quiet = true;
+  game::GameHost host(o);
+  qm::Engine& e = host.engine();
+  std::mt19937 rng(20261222);
+  auto coord = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+
+  std::vector<std::string> scenes = {"menu", "levels", "postgameselfpromo", "dummyscene"};
+  for (int n = 1; n <= 50; ++n) scenes.push_back("level" + std::to_string(n));
+  for (const std::string& start : scenes) {
+    if (!e.scenes().known(start)) continue;
+    SCOPED_TRACE(start);
+    while (e.alerts().count()) e.alerts().dismissTop();
+    if (start.rfind("level", 0) == 0 && start != "levels")
+      game::globals().levelInPlay = std::stoi(start.substr(5));
+    e.scenes().gotoScene(start);
+    e.frame(0);
+    int last = game::gamesettings().lastLevelOpened();
+    for (int step = 0; step < 400; ++step) {
+      int what = std::uniform_int_distribution<int>(0, 19)(rng);
+      float x = coord(-10, 330), y = coord(-10, 490);
+      if (what < 12) {
+        e.touch(qm::TouchPhase::Began, x, y);
+        e.touch(qm::TouchPhase::Ended, x + coord(-3, 3), y + coord(-3, 3));
+      } else if (what < 16) {
+        e.touch(qm::TouchPhase::Began, x, y);
+        for (int m = 0; m < 6; ++m) e.touch(qm::TouchPhase::Moved, x + coord(-80, 80), y + coord(-80, 80));
+        e.touch(qm::TouchPhase::Ended, coord(0, 320), coord(0, 480));
+      } else if (what == 16) {
+        e.key("back", "down");
+        e.key("back", "up");
+      } else if (what == 17 && e.alerts().count()) {
+        const qm::AlertInfo* top = e.alerts().top();
+        int button = std::uniform_int_distribution<int>(-1, static_cast<int>(top->buttons.size()) - 1)(rng);
+        e.alerts().answer(top->id, button);
+      } else {
+        e.frame(coord(0, 400));
+      }
+      e.frame(1000.0 / 30);
+      if (auto* room = dynamic_cast<game::RoomScene*>(e.scenes().current())) {
+        int shown = 0;
+        for (auto& v : room->views()) shown += v->visible;
+        ASSERT_LE(shown, 1) << "step " << step;
+      }
+      int now = game::gamesettings().lastLevelOpened();
+      ASSERT_GE(now, last) << "step " << step;
+      ASSERT_LE(now, 50);
+      last = now;
+    }
+  }
+  std::filesystem::remove_all(docs);
+}
+
+}  // namespace
