@@ -291,6 +291,6 @@ void handText(cairo_t* cr, const std::string& text, double x, double y, double s
               Colour ink = pal::ink, uint64_t seed = 1);
 // Seven-segment style digits (a clue on a display); digits '0'..'9', '-' and ' '.
 void segmentDigits(cairo_t* cr, const std::string& digits, double x, double y, double h,
-                   Colour on = {1.0, 0.55, 0.25}, Colour off = {0.25, 0.12, 0.08});
+                   Colour on = {1.0, 0.55, 0.25}, Colour off = {0.5, 0.25, 0.15, 0.16});
 
 }  // namespace art::kit

@@ -55,6 +55,9 @@ static art::Registrar previews([] {
     keyhole(cr, 160, 40, 20);
     box(cr, 190, 20, 70, 50);
     plaque(cr, 280, 25, 90, 30, "No. 27");
+    roundedRect(cr, 12, 100, 130, 60, 6);
+    set(cr, rgb(0x101512));
+    cairo_fill(cr);
     segmentDigits(cr, "3-58", 20, 110, 40);
     clock(cr, 180, 140, 40, 10, 10);
     label(cr, "QUILL 42", 300, 140, 30);

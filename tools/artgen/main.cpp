@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <stdexcept>
 #include <set>
 #include <string>
 #include <thread>
@@ -99,12 +100,16 @@ int main(int argc, char** argv) {
       const Job& j = jobs[i];
       const fs::path full = root / j.rel;
       std::string err;
-      if (ensureParent(full, err)) {
-        if (j.picture) {
-          err = art::renderPicture(*j.picture, j.scale, full.string());
-        } else if (!j.sound->write(full.string())) {
-          err = "sound writer failed";
+      try {
+        if (ensureParent(full, err)) {
+          if (j.picture) {
+            err = art::renderPicture(*j.picture, j.scale, full.string());
+          } else if (!j.sound->write(full.string())) {
+            err = "sound writer failed";
+          }
         }
+      } catch (const std::exception& e) {
+        err = std::string("threw: ") + e.what();
       }
       if (!err.empty()) {
         std::lock_guard<std::mutex> lock(errMutex);

@@ -162,32 +162,4 @@ void chair(cairo_t* cr, double cx, double baseY, double w, double h, Colour wood
   fillOutline(cr, wood, darker(wood, 0.55), 1.4);
 }
 
-void candle(cairo_t* cr, double cx, double baseY, double h, bool lit) {
-  if (lit) lightGlow(cr, cx, baseY - h - 4, h * 2.6, pal::candle, 0.5);
-  cairo_save(cr);
-  cairo_translate(cr, cx, baseY - 2);
-  cairo_scale(cr, h * 0.35, 3);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-  cairo_restore(cr);
-  fillOutline(cr, pal::brass, darker(pal::brass, 0.6), 1.2);
-  roundedRect(cr, cx - h * 0.1, baseY - h, h * 0.2, h - 2, 1.5);
-  cairo_pattern_t* g = cairo_pattern_create_linear(cx - h * 0.1, 0, cx + h * 0.1, 0);
-  addStop(g, 0, pal::paper);
-  addStop(g, 1, darker(pal::cream, 0.15));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set(cr, darker(pal::cream, 0.5));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-  if (lit) {
-    const double fy = baseY - h - 1;
-    cairo_move_to(cr, cx, fy - h * 0.32);
-    cairo_curve_to(cr, cx + h * 0.09, fy - h * 0.12, cx + h * 0.07, fy, cx, fy);
-    cairo_curve_to(cr, cx - h * 0.07, fy, cx - h * 0.09, fy - h * 0.12, cx, fy - h * 0.32);
-    set(cr, {1.0, 0.78, 0.35});
-    cairo_fill(cr);
-  }
-}
-
 }  // namespace art::dial2

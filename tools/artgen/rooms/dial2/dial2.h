@@ -60,7 +60,4 @@ void inlayDigits(cairo_t* cr, const std::string& text, double cx, double cy, dou
 void chair(cairo_t* cr, double cx, double baseY, double w, double h, kit::Colour wood,
            kit::Colour cushion);
 
-// A candle in a holder standing on baseY; lit candles glow.
-void candle(cairo_t* cr, double cx, double baseY, double h, bool lit = true);
-
 }  // namespace art::dial2
