@@ -2,23 +2,40 @@
 
 #include "app/context.h"
 #include "app/sfx.h"
+#include "screens/artassets.h"
+#include "services/ads_management.h"
+#include "services/rating.h"
 
 namespace game {
 
 namespace {
-// A plain stand-in for the main menu until the real one is drawn: it names itself as such.
 class MenuScene : public qm::Scene {
  public:
   void create() override {
-    view().insert(qm::newRect(160, 240, 384, 568, {0.12f, 0.1f, 0.14f, 1}));
-    view().insert(qm::newText("Quillmere", 160, 200, 30, true, {0.95f, 0.85f, 0.6f, 1}));
-    view().insert(qm::newText("(menu under construction)", 160, 240, 14, false, {1, 1, 1, 0.7f}));
+    background_ = artassets::getBackground();
+    icons_ = artassets::getMenuSceneIcons();
+    download_ = artassets::getPreviousGameLink();
+    view().insert(background_);
+    for (auto& icon : icons_) view().insert(icon);
+    view().insert(download_);
   }
   void showWill() override { sfx::init(); }
   void showDid() override {
+    showBanner();
+    // Every other screen is built afresh when next shown.
     engine().scenes().purgeHidden();
     sfx::playBackgroundMusic();
+    ratingPromptStep();
   }
+  void destroy() override {
+    background_.reset();
+    icons_.clear();
+    download_.reset();
+  }
+
+ private:
+  qm::PicturePtr background_, download_;
+  std::vector<qm::PicturePtr> icons_;
 };
 }  // namespace
 

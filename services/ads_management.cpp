@@ -25,8 +25,12 @@ bool eligible(const std::string& placement, const std::string& scene) {
 }
 }  // namespace
 
-void seedAdDraw(unsigned seed) { drawSource().seed(seed); }
-const std::string& lastOfferShown() { return g_lastShown; }
+void seedAdDraw(unsigned seed) {
+  drawSource().seed(seed);
+}
+const std::string& lastOfferShown() {
+  return g_lastShown;
+}
 
 void cacheInterstitial() {
   auto& ads = services().ads;

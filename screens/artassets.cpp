@@ -1,0 +1,105 @@
+#include "screens/artassets.h"
+
+#include "app/context.h"
+#include "app/gamesettings.h"
+#include "app/globals.h"
+#include "app/sfx.h"
+#include "screens/store_links.h"
+
+namespace game::artassets {
+
+namespace {
+// Buttons and icons act when a touch ends on them and keep the touch to themselves.
+void onTouchEnd(const qm::PicturePtr& p, std::function<void()> action) {
+  p->addTouchHandler([action = std::move(action)](qm::TouchEvent& e) {
+    if (e.phase == qm::TouchPhase::Ended) action();
+    return true;
+  });
+}
+
+void toggleSound(qm::DisplayObject& icon) {
+  GameSettings& s = gamesettings();
+  if (s.soundOn()) {
+    s.setSoundOn(false);
+    icon.alpha = kSoundSwitchedOffAlpha;
+    sfx::stopMusic();
+    s.save();
+  } else {
+    s.setSoundOn(true);
+    icon.alpha = kSoundOnAlpha;
+    s.save();
+    sfx::playBackgroundMusic();
+  }
+}
+}  // namespace
+
+qm::PicturePtr getBackground() {
+  const Globals& g = globals();
+  auto p = engine().picture("assets/background.jpg", 384, 568, g._hW, g._hH);
+  p->name = "background";
+  return p;
+}
+
+qm::PicturePtr getBackground2() {
+  const Globals& g = globals();
+  auto p = engine().picture("assets/background2.jpg", 384, 568, g._hW, g._hH);
+  p->name = "background2";
+  return p;
+}
+
+qm::PicturePtr getSoundIcon(float x, float y) {
+  auto p = engine().picture("assets/speaker.png", 48, 48, x, y);
+  p->name = "sound icon";
+  p->alpha = gamesettings().soundOn() ? kSoundOnAlpha : kSoundOffAtStartAlpha;
+  std::weak_ptr<qm::Picture> weak = p;
+  // The toggle itself plays no touch sound.
+  onTouchEnd(p, [weak] {
+    if (auto icon = weak.lock()) toggleSound(*icon);
+  });
+  return p;
+}
+
+qm::PicturePtr getPlayIcon(float x, float y) {
+  auto p = engine().picture("assets/play.png", 92, 92, x, y);
+  p->name = "play icon";
+  onTouchEnd(p, [] { engine().scenes().gotoScene("levels"); });
+  return p;
+}
+
+qm::PicturePtr getMoreAppsIcon(float x, float y) {
+  auto p = engine().picture("assets/more-apps.png", 48, 48, x, y);
+  p->name = "more-apps icon";
+  onTouchEnd(p, [] {
+    engine().alerts().show(
+        "More Apps", "Will you like to see our wonderful Apps and Game collection?",
+        {"Yes, Sure", "No, Thanks"}, [](int button) {
+          if (button != 0) return;
+          const Globals& g = globals();
+          platform().outward->openUrl(isIOS() ? g.iTunes_DevPage : g.googlePlay_DevPage);
+        });
+  });
+  return p;
+}
+
+qm::PicturePtr getPreviousGameLink() {
+  auto p = engine().picture("assets/download-btn.png", 235, 51, globals()._hW, kDownloadButtonY);
+  p->name = "download button";
+  // Part 1 of the series is the first entry of the studio's list of sibling games.
+  onTouchEnd(p,
+             [] { offerSiblingGame(0, "Do you want to download part 1 of this game for free?"); });
+  return p;
+}
+
+std::vector<qm::PicturePtr> getMenuSceneIcons() {
+  return {getSoundIcon(kSoundIconX, kIconRowY), getPlayIcon(kPlayIconX, kIconRowY),
+          getMoreAppsIcon(kMoreAppsIconX, kIconRowY)};
+}
+
+qm::PicturePtr getBackIcon(float x, float y) {
+  auto p = engine().picture("assets/back.png", 57, 57, x, y);
+  p->name = "back icon";
+  onTouchEnd(p, [] { engine().scenes().gotoScene("menu"); });
+  return p;
+}
+
+}  // namespace game::artassets
