@@ -1,0 +1,111 @@
+// Start-up: the shared tables, the platform rules and the sounds each device gets.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/context.h"
+#include "app/game_host.h"
+#include "app/gamesettings.h"
+#include "app/globals.h"
+#include "app/sfx.h"
+#include "app/startup.h"
+#include "engine/tree_dump.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+game::HostOptions headless(const std::string& device, const std::string& scene = "") {
+  game::HostOptions o;
+  o.documentsDir = (fs::temp_directory_path() / ("qm-startup-" + device)).string();
+  fs::remove_all(o.documentsDir);
+  o.assetRoot = QM_BUILD_DIR;
+  o.device = device;
+  o.firstScene = scene;
+  o.quiet = true;
+  return o;
+}
+
+TEST(Startup, EachDeviceGetsItsOwnIdentifiersSoundsAndKeyHandling) {
+  struct Case {
+    std::string device;
+    bool android;
+  };
+  for (const Case& c : {Case{"android", true}, Case{"iphone", false}, Case{"ipad", false},
+                        Case{"desktop", false}}) {
+    SCOPED_TRACE(c.device);
+    game::GameHost host(headless(c.device));
+    const game::Globals& g = game::globals();
+    const game::StudioSettings& s = game::services().studio;
+    EXPECT_EQ(g.bannerAdUnitID, c.android ? s.bannerAdUnitIDAndroid : s.bannerAdUnitIDiOS);
+    EXPECT_EQ(g.networkCAppID, c.android ? s.networkCAppIDAndroid : s.networkCAppIDiOS);
+    EXPECT_EQ(g.networkCAppSig, c.android ? s.networkCAppSigAndroid : s.networkCAppSigiOS);
+    EXPECT_EQ(g.networkBiOSId, s.networkBiOSId);  // network B gets both keys everywhere
+    EXPECT_EQ(g.networkBAndroidId, s.networkBAndroidId);
+    EXPECT_EQ(g.levelInPlay, 0);
+    EXPECT_EQ(g._hW, 160);
+    EXPECT_EQ(g._hH, 240);
+    EXPECT_EQ(game::appKeyListener() >= 0, c.android);
+    EXPECT_TRUE(host.recordedOutward()->statusBarHidden);
+    ASSERT_GE(host.recordedAudio()->sounds.size(), 2u);
+    std::string ext = c.android ? ".ogg" : ".aac";
+    EXPECT_EQ(host.recordedAudio()->sounds[0], "assets/audio/music" + ext);
+    EXPECT_EQ(host.recordedAudio()->sounds[1], "assets/audio/touch" + ext);
+    EXPECT_FLOAT_EQ(host.recordedAudio()->volumes[1], 0.2f);
+    EXPECT_FLOAT_EQ(host.recordedAudio()->volumes[2], 0.7f);
+  }
+}
+
+TEST(Startup, TheAnalyticsSecretIsNeverWrittenOut) {
+  auto o = headless("desktop");
+  {
+    game::GameHost host(o);
+    host.engine().frame(100);
+    ASSERT_FALSE(game::globals().analyticsSecretKey.empty());
+    for (auto& line : host.log().lines)
+      EXPECT_EQ(line.find(game::globals().analyticsSecretKey), std::string::npos) << line;
+    EXPECT_TRUE(host.analytics().started());
+  }
+  std::ifstream in(fs::path(o.documentsDir) / "analytics.jsonl");
+  std::string all((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_FALSE(all.empty());
+  EXPECT_EQ(all.find("0f1e2d3c4b5a69788796"), std::string::npos);
+}
+
+TEST(Startup, MusicPlaysOnceAcrossVisits) {
+  game::GameHost host(headless("desktop"));
+  host.engine().scenes().gotoScene("levels");
+  host.engine().frame(0);
+  host.engine().scenes().gotoScene("menu");
+  host.engine().frame(0);
+  size_t loops = 0;
+  for (auto& p : host.recordedAudio()->plays) loops += p.loop;
+  EXPECT_EQ(loops, 1u);
+  EXPECT_TRUE(host.recordedAudio()->playing(1));
+}
+
+// Every picture any scene builds, in any view, exists among the drawn assets.
+TEST(Assets, EveryPictureAScenePutsOnScreenExists) {
+  game::GameHost host(headless("desktop"));
+  qm::Engine& e = host.engine();
+  std::set<std::string> paths;
+  std::vector<std::string> scenes = {"menu", "levels", "postgameselfpromo"};
+  for (int n = 1; n <= 50; ++n) scenes.push_back("level" + std::to_string(n));
+  for (const std::string& name : scenes) {
+    if (!e.scenes().known(name)) continue;
+    if (name.rfind("level", 0) == 0 && name != "levels") game::globals().levelInPlay = std::stoi(name.substr(5));
+    e.scenes().gotoScene(name);
+    e.frame(0);
+    for (auto& o : qm::dumpTree(e.stage().root()))
+      if (o.contains("path")) paths.insert(o["path"].get<std::string>());
+  }
+  for (const char* sound : {"assets/audio/music.ogg", "assets/audio/music.aac",
+                            "assets/audio/touch.ogg", "assets/audio/touch.aac"})
+    paths.insert(sound);
+  EXPECT_GT(paths.size(), 20u);
+  for (const std::string& p : paths) EXPECT_TRUE(fs::exists(fs::path(QM_BUILD_DIR) / p)) << p;
+}
+
+}  // namespace
