@@ -12,8 +12,9 @@ namespace game {
 namespace {
 constexpr float kTileSize = 110, kHeadlineSize = 19, kCaptionSize = 15;
 constexpr float kHeadline1Y = 108, kHeadline2Y = 134;
-// The first caption line sits just under the tile, the second under the first.
-constexpr float kCaption1Gap = 10, kCaptionLineStep = 16;
+// The caption hugs its tile, so that under the lower tile it still clears the banner that
+// stays up along the bottom 30 units of the screen.
+constexpr float kCaption1Gap = 6, kCaptionLineStep = 15;
 const qm::Color kHeadlineInk{1, 0.88f, 0.56f, 1};
 const qm::Color kCaptionInk{0.97f, 0.95f, 0.9f, 1};
 

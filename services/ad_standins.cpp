@@ -48,21 +48,26 @@ qm::ShapePtr star(float x, float y, float r, qm::Color fill) {
   return qm::newPolygon(x, y, pts, fill);
 }
 
-// The picture of the advert: a little landscape of the advertised game.
+// The picture of the advert: a little landscape of the advertised game, on a card with
+// rounded corners (the hills are clipped above a rounded strip of ground).
 qm::GroupPtr heroCard(const Creative& c) {
-  auto card = qm::newGroup();
   const qm::Box box{24, 86, 272, 220};
-  card->clip = true;
-  card->clipBox = box;
+  const float r = 16, groundH = 44;
   float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
-  card->insert(qm::newRoundedRect(cx, cy, box.w, box.h, 16, c.sky));
-  card->insert(qm::newCircle(box.x + 205, box.y + 62, 30, {1, 0.95f, 0.75f, 0.95f}));
-  card->insert(qm::newCircle(box.x + 60, box.y + 250, 120, c.ground));
   auto far = c.ground;
   far.r *= 0.8f;
   far.g *= 0.8f;
   far.b *= 0.8f;
-  card->insert(qm::newCircle(box.x + 230, box.y + 270, 130, far));
+  auto card = qm::newGroup();
+  card->insert(qm::newRoundedRect(cx, cy, box.w, box.h, r, c.sky));
+  card->insert(qm::newRoundedRect(cx, box.y + box.h - groundH / 2, box.w, groundH, r, far));
+  auto land = qm::newGroup();
+  land->clip = true;
+  land->clipBox = {box.x, box.y, box.w, box.h - groundH / 2};
+  land->insert(qm::newCircle(box.x + 205, box.y + 62, 30, {1, 0.95f, 0.75f, 0.95f}));
+  land->insert(qm::newCircle(box.x + 230, box.y + 270, 130, far));
+  land->insert(qm::newCircle(box.x + 60, box.y + 250, 120, c.ground));
+  card->insert(land);
   // The game's hero object: a gem-like badge in the accent colour.
   card->insert(qm::newPolygon(cx, cy + 10, {{0, -46}, {40, -12}, {24, 40}, {-24, 40}, {-40, -12}},
                               c.accent));
