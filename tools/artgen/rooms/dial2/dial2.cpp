@@ -124,8 +124,7 @@ void inlayDigits(cairo_t* cr, const std::string& text, double cx, double cy, dou
   }
 }
 
-void chair(cairo_t* cr, double cx, double baseY, double w, double h, Colour wood,
-           Colour cushion) {
+void chair(cairo_t* cr, double cx, double baseY, double w, double h, Colour wood, Colour cushion) {
   const double seatY = baseY - h * 0.45;
   const double top = baseY - h;
   const double leg = std::max(3.0, w * 0.09);
@@ -147,7 +146,8 @@ void chair(cairo_t* cr, double cx, double baseY, double w, double h, Colour wood
   // Back: top rail and three spindles.
   roundedRect(cr, cx - w * 0.44, top, w * 0.88, h * 0.12, h * 0.05);
   fillOutline(cr, lighter(wood, 0.1), darker(wood, 0.55), 1.4);
-  for (double u : {-0.18, 0.0, 0.18}) bar(cx + w * u, top + h * 0.12, cx + w * u, seatY - 4, leg * 0.55);
+  for (double u : {-0.18, 0.0, 0.18})
+    bar(cx + w * u, top + h * 0.12, cx + w * u, seatY - 4, leg * 0.55);
   bar(cx - w * 0.45, seatY + 6, cx - w * 0.47, baseY, leg);
   bar(cx + w * 0.45, seatY + 6, cx + w * 0.47, baseY, leg);
   bar(cx - w * 0.45, baseY - h * 0.16, cx + w * 0.45, baseY - h * 0.16, leg * 0.5);

@@ -14,6 +14,7 @@
 #include <cairo.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -22,15 +23,17 @@
 namespace art::dial2 {
 
 constexpr double kPi = 3.14159265358979323846;
-inline double rad(double degrees) { return degrees * kPi / 180.0; }
+inline double rad(double degrees) {
+  return degrees * kPi / 180.0;
+}
 
 // Image radius of each ring picture, outermost first.
 constexpr std::array<double, 4> kRingRadius = {150, 112.5, 75, 37.5};
 
 struct Dial {
-  std::string dir;                  // "assets/doors/door31/"
-  std::array<std::string, 4> file;  // ring pictures 1..4 (1 = outermost, 300 units)
-  std::array<double, 4> drawnAt;    // rotation the face is drawn with in each ring picture
+  std::string dir;                     // "assets/doors/door31/"
+  std::array<std::string, 4> file;     // ring pictures 1..4 (1 = outermost, 300 units)
+  std::array<double, 4> drawnAt;       // rotation the face is drawn with in each ring picture
   std::function<void(cairo_t*)> face;  // the whole upright face, centre (0,0), radius 150
   kit::Colour groove = kit::pal::ink;  // colour of the seam drawn round each ring's edge
 };

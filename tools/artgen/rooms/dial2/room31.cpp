@@ -49,8 +49,10 @@ void brassFace(cairo_t* cr) {
     cairo_translate(cr, 0, -138);
     for (int i = 0; i < 10; ++i) {
       const double a = rad(i * 36.0 - 90), r = i % 2 ? 3.2 : 8;
-      if (i == 0) cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
-      else cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+      if (i == 0)
+        cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
+      else
+        cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
     }
     cairo_close_path(cr);
     fillOutline(cr, darker(pal::burgundy, 0.1), darker(pal::brass, 0.7), 1.0);
@@ -102,47 +104,49 @@ const Dial& dial31() {
 
 void room31(cairo_t* cr, bool open) {
   roomShell(cr, darker(pal::moss, 0.1), WallPattern::Stripes, FloorKind::Planks, pal::oak);
-  ScreenCoords sc(cr);
-  // Window on the left with a view of the afternoon.
-  window(cr, 12, 58, 62, 92, false, pal::mustard);
-  plant(cr, 44, 272, 56);
-  // The door.
-  door(cr, 92, 86, 92, 184, DoorStyle::Panelled, open, pal::walnut);
-  hangingLamp(cr, 140, 40, 46, true);
-  // Books on a shelf above the code lock.
-  shelf(cr, 228, 46, 86);
-  books(cr, 232, 43, 76, 31, 30);
-  // The code lock.
-  keypadBox(cr, 240, 84, 40, 54);
-  // The dial on its pedestal: a turned wooden column with a brass housing.
   {
-    const double cx = 268, cy = 196, r = 33;
-    groundShadow(cr, cx, 268, 26, 4, 0.45);
-    roundedRect(cr, cx - 20, 258, 40, 10, 3);
-    fillOutline(cr, pal::mahogany, 1.6);
-    cairo_move_to(cr, cx - 9, 228);
-    cairo_line_to(cr, cx + 9, 228);
-    cairo_curve_to(cr, cx + 5, 240, cx + 13, 250, cx + 12, 259);
-    cairo_line_to(cr, cx - 12, 259);
-    cairo_curve_to(cr, cx - 13, 250, cx - 5, 240, cx - 9, 228);
-    cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(cx - 13, 0, cx + 13, 0);
-    addStop(g, 0, lighter(pal::mahogany, 0.25));
-    addStop(g, 1, darker(pal::mahogany, 0.35));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    set(cr, darker(pal::mahogany, 0.6));
-    cairo_set_line_width(cr, 1.6);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx + 1.5, cy + 3, r + 4, 0, 2 * kPi);
-    set(cr, withAlpha(pal::black, 0.35));
-    cairo_fill(cr);
-    sphere(cr, cx, cy, r + 4, lighter(pal::brass, 0.4), darker(pal::brass, 0.45));
-    paintDial(cr, dial31(), {0, 0, 0, 0}, cx, cy, r);
-    lightGlow(cr, cx - 10, cy - 12, 26, pal::candle, 0.25);
+    ScreenCoords sc(cr);
+    // Window on the left with a view of the afternoon.
+    window(cr, 12, 58, 62, 92, false, pal::mustard);
+    plant(cr, 44, 272, 56);
+    // The door.
+    door(cr, 92, 86, 92, 184, DoorStyle::Panelled, open, pal::walnut);
+    hangingLamp(cr, 140, 40, 46, true);
+    // Books on a shelf above the code lock.
+    shelf(cr, 228, 46, 86);
+    books(cr, 232, 43, 76, 31, 30);
+    // The code lock.
+    keypadBox(cr, 240, 84, 40, 54);
+    // The dial on its pedestal: a turned wooden column with a brass housing.
+    {
+      const double cx = 268, cy = 196, r = 33;
+      groundShadow(cr, cx, 268, 26, 4, 0.45);
+      roundedRect(cr, cx - 20, 258, 40, 10, 3);
+      fillOutline(cr, pal::mahogany, 1.6);
+      cairo_move_to(cr, cx - 9, 228);
+      cairo_line_to(cr, cx + 9, 228);
+      cairo_curve_to(cr, cx + 5, 240, cx + 13, 250, cx + 12, 259);
+      cairo_line_to(cr, cx - 12, 259);
+      cairo_curve_to(cr, cx - 13, 250, cx - 5, 240, cx - 9, 228);
+      cairo_close_path(cr);
+      cairo_pattern_t* g = cairo_pattern_create_linear(cx - 13, 0, cx + 13, 0);
+      addStop(g, 0, lighter(pal::mahogany, 0.25));
+      addStop(g, 1, darker(pal::mahogany, 0.35));
+      cairo_set_source(cr, g);
+      cairo_fill_preserve(cr);
+      cairo_pattern_destroy(g);
+      set(cr, darker(pal::mahogany, 0.6));
+      cairo_set_line_width(cr, 1.6);
+      cairo_stroke(cr);
+      cairo_arc(cr, cx + 1.5, cy + 3, r + 4, 0, 2 * kPi);
+      set(cr, withAlpha(pal::black, 0.35));
+      cairo_fill(cr);
+      sphere(cr, cx, cy, r + 4, lighter(pal::brass, 0.4), darker(pal::brass, 0.45));
+      paintDial(cr, dial31(), {0, 0, 0, 0}, cx, cy, r);
+      lightGlow(cr, cx - 10, cy - 12, 26, pal::candle, 0.25);
+    }
+    rug(cr, 140, 312, 96, 22, pal::burgundy);
   }
-  rug(cr, 140, 312, 96, 22, pal::burgundy);
   roomFinish(cr);
 }
 
