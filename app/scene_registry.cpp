@@ -1,6 +1,7 @@
 #include "app/scene_registry.h"
 
 #include "rooms/code_pad_rooms.h"
+#include "rooms/dial_rooms.h"
 #include "rooms/framework/dummyscene.h"
 #include "screens/levels.h"
 #include "screens/menu.h"
@@ -14,6 +15,7 @@ void registerScenes() {
   registerPostGameSelfPromo();
   registerDummyScene();
   registerCodePadRooms();
+  registerDialRooms();
 }
 
 }  // namespace game
