@@ -140,6 +140,9 @@ class Text : public DisplayObject {
   float fontSize;
   bool bold;
   float wrapWidth = 0;  // 0: one line; otherwise lines are wrapped to this width and centred
+  // When set, a line wider than this is drawn smaller so that it fits (fonts differ in width
+  // between platforms; a headline must never run off the screen).
+  float fitWidth = 0;
 };
 using TextPtr = std::shared_ptr<Text>;
 

@@ -204,17 +204,22 @@ struct Builder {
 
   void text(const Text& t, float alpha) {
     if (t.text.empty() || t.fill.a * alpha <= 0) return;
-    std::vector<std::string> lines =
-        t.wrapWidth > 0 ? wrapText(t.text, t.fontSize, t.bold, t.wrapWidth)
-                        : std::vector<std::string>{t.text};
-    float lineH = measureText("Ag", t.fontSize, t.bold).y;
+    float size = t.fontSize;
+    std::vector<std::string> lines = t.wrapWidth > 0 ? wrapText(t.text, size, t.bold, t.wrapWidth)
+                                                     : std::vector<std::string>{t.text};
     float blockW = 0;
-    for (auto& l : lines) blockW = std::max(blockW, measureText(l, t.fontSize, t.bold).x);
+    for (auto& l : lines) blockW = std::max(blockW, measureText(l, size, t.bold).x);
+    if (t.fitWidth > 0 && blockW > t.fitWidth) {
+      size *= t.fitWidth / blockW;
+      blockW = 0;
+      for (auto& l : lines) blockW = std::max(blockW, measureText(l, size, t.bold).x);
+    }
+    float lineH = measureText("Ag", size, t.bold).y;
     float blockH = lineH * lines.size();
     Point pos = t.worldPosition();
     float left = pos.x - t.anchorX * blockW, top = pos.y - t.anchorY * blockH;
     for (size_t i = 0; i < lines.size(); ++i) {
-      Point m = measureText(lines[i], t.fontSize, t.bold);
+      Point m = measureText(lines[i], size, t.bold);
       DrawCmd d;
       d.type = DrawCmd::Text;
       d.box = {left + (blockW - m.x) / 2, top + lineH * i, m.x, m.y};
@@ -223,7 +228,7 @@ struct Builder {
       d.alpha = alpha;
       d.color = t.fill;
       d.text = lines[i];
-      d.fontSize = t.fontSize;
+      d.fontSize = size;
       d.bold = t.bold;
       out.push_back(std::move(d));
     }

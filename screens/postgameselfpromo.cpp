@@ -35,10 +35,12 @@ class PromoScene : public qm::Scene {
     view().clear();
     const Globals& g = globals();
     view().insert(artassets::getBackground2());
-    view().insert(qm::newText("You do great in escape games !", g._hW, kHeadline1Y, kHeadlineSize,
-                              true, kHeadlineInk));
-    view().insert(qm::newText("Limited Time Offer: 3 free games.", g._hW, kHeadline2Y,
-                              kHeadlineSize, true, kHeadlineInk));
+    for (auto [text, y] : {std::pair<const char*, float>{"You do great in escape games !", kHeadline1Y},
+                           {"Limited Time Offer: 3 free games.", kHeadline2Y}}) {
+      auto headline = qm::newText(text, g._hW, y, kHeadlineSize, true, kHeadlineInk);
+      headline->fitWidth = g._W - 16;
+      view().insert(headline);
+    }
     for (int i = 0; i < 3; ++i) {
       const SiblingGame& game = services().studio.siblings[i];
       tiles_[i] = engine().picture(game.icon, kTileSize, kTileSize, kTiles[i].x, kTiles[i].y);

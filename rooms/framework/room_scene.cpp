@@ -7,6 +7,7 @@
 #include "rooms/framework/code_pad.h"
 #include "rooms/framework/timer_transition_cancellation.h"
 #include "services/ads_management.h"
+#include "services/rating.h"
 
 namespace game {
 
@@ -213,6 +214,8 @@ void RoomScene::completeLevel() {
   makeAllViewsInVisible();
   // The room is still the current scene here, which the placement rule needs.
   showInterstitialSequentially("Level End");
+  // The gate has then saved, opened its alert and asked for the menu itself.
+  if (departure_ == Departure::RatingGate && !passRatingGateAfterRoom24()) return;
   if (departure_ != Departure::FinalRoom) g.levelInPlay += 1;
   gamesettings().raiseLastLevelOpened(g.levelInPlay);
   gamesettings().save();

@@ -271,8 +271,9 @@ void iconBase(cairo_t* cr, double s, Colour wallC, WallPattern p) {
   floor(cr, 0, s * 0.78, s, s * 0.22, FloorKind::Planks, pal::oak);
 }
 void iconFinish(cairo_t* cr, double s) {
-  cairo_reset_clip(cr);
+  // Still clipped to the rounded icon, so its corners stay transparent.
   vignette(cr, 0, 0, s, s, 0.55);
+  cairo_reset_clip(cr);
   roundedRect(cr, 1, 1, s - 2, s - 2, s * 0.2 - 1);
   set(cr, rgb(0x2A160A));
   cairo_set_line_width(cr, 2);
