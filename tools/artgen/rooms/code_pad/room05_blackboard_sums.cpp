@@ -1,0 +1,92 @@
+// Room 5: a sunny schoolroom. The blackboard on the left has five sums chalked one under
+// another - 4+5, 3+4, 2+3, 16÷2, 12÷2 - whose answers, top to bottom, are the code 97586.
+#include "tools/artgen/kit.h"
+#include "tools/artgen/registry.h"
+#include "tools/artgen/rooms/code_pad/code_pad_art.h"
+
+namespace {
+
+using namespace art::kit;
+using namespace art::codepad;
+
+constexpr Hit kPad{180, 250, 100, 180};
+
+void globe(cairo_t* cr, double cx, double baseY, double r) {
+  // Stand, then the ball in its brass meridian.
+  cairo_move_to(cr, cx - r * 0.5, baseY);
+  cairo_line_to(cr, cx + r * 0.5, baseY);
+  cairo_line_to(cr, cx + r * 0.12, baseY - r * 0.4);
+  cairo_line_to(cr, cx - r * 0.12, baseY - r * 0.4);
+  cairo_close_path(cr);
+  fillOutline(cr, pal::walnut, darker(pal::walnut, 0.6), 1.2);
+  const double cy = baseY - r * 1.55;
+  sphere(cr, cx, cy, r, mix(pal::sky, pal::white, 0.3), darker(pal::teal, 0.1));
+  // Two continents.
+  cairo_move_to(cr, cx - r * 0.6, cy - r * 0.4);
+  cairo_curve_to(cr, cx - r * 0.2, cy - r * 0.7, cx + r * 0.1, cy - r * 0.2, cx - r * 0.2, cy + r * 0.1);
+  cairo_curve_to(cr, cx - r * 0.4, cy + r * 0.5, cx - r * 0.8, cy, cx - r * 0.6, cy - r * 0.4);
+  cairo_move_to(cr, cx + r * 0.25, cy + r * 0.05);
+  cairo_curve_to(cr, cx + r * 0.7, cy - r * 0.1, cx + r * 0.75, cy + r * 0.45, cx + r * 0.35, cy + r * 0.7);
+  cairo_curve_to(cr, cx + r * 0.1, cy + r * 0.5, cx + r * 0.1, cy + r * 0.2, cx + r * 0.25, cy + r * 0.05);
+  set(cr, withAlpha(pal::leaf, 0.85));
+  cairo_fill(cr);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, cx, cy, r * 1.12, 3.4, 6.0 + 0.4);
+  set(cr, pal::brass);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_move_to(cr, cx, cy + r * 1.12);
+  cairo_line_to(cr, cx, baseY - r * 0.4);
+  cairo_stroke(cr);
+}
+
+void view(cairo_t* cr, bool open) {
+  roomShell(cr, pal::sage, WallPattern::WoodPanels, FloorKind::Planks, pal::oak);
+  const double dx = 254, dy = 96, dw = 66, dh = 174;
+  {
+    ScreenCoords sc(cr);
+    // The blackboard: five sums, their answers in order are the code.
+    chalkboard(cr, 6, 8, 166, 228, {});
+    const char* sums[] = {"4 + 5 =", "3 + 4 =", "2 + 3 =", "16 \u00F7 2 =", "12 \u00F7 2 ="};
+    for (int i = 0; i < 5; ++i) {
+      chalk(cr, sums[i], 84, 42 + i * 38, 25, seedOf(sums[i]));
+    }
+    door(cr, dx, dy, dw, dh, DoorStyle::Glass, open, pal::honey);
+    lockIn(cr, kPad);
+    // A pupil's desk with a globe and a stack of exercise books.
+    table(cr, 24, 290, 130, 40, pal::honey);
+    globe(cr, 120, 280, 14);
+    const Colour covers[] = {pal::rust, pal::navy, pal::moss};
+    for (int i = 0; i < 3; ++i) {
+      roundedRect(cr, 40 + i * 1.5, 274 - i * 5, 46, 5, 1);
+      fillOutline(cr, covers[i], darker(covers[i], 0.55), 1);
+    }
+    // A wall chart of letters over the door side.
+    note(cr, 190, 30, 52, 46, {"A b C", "d E f"}, 3, pal::cream);
+  }
+  {
+    // Daylight from a window off to the right: a warm slanting shaft.
+    ScreenCoords sc(cr);
+    Saved s(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SCREEN);
+    cairo_move_to(cr, 360, -44);
+    cairo_line_to(cr, 330, -44);
+    cairo_line_to(cr, 60, 360);
+    cairo_line_to(cr, 220, 360);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(340, -40, 120, 360);
+    addStop(g, 0, pal::daylight, 0.28);
+    addStop(g, 1, pal::daylight, 0.04);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  roomFinish(cr);
+}
+
+static art::Registrar registrar([] {
+  art::picture("assets/doors/door5/1_door.jpg", kRoomW, kRoomH, [](cairo_t* cr) { view(cr, false); });
+  art::picture("assets/doors/door5/2_door.jpg", kRoomW, kRoomH, [](cairo_t* cr) { view(cr, true); });
+});
+
+}  // namespace
