@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <random>
 
+#include <unistd.h>
+
 #include "app/game_host.h"
 #include "app/gamesettings.h"
 #include "app/globals.h"
@@ -14,7 +16,7 @@
 namespace {
 
 TEST(RandomInput, InvariantsHoldInEveryScene) {
-  auto docs = std::filesystem::temp_directory_path() / "qm-random-input";
+  auto docs = std::filesystem::temp_directory_path() / ("qm-random-input-" + std::to_string(getpid()));
   std::filesystem::remove_all(docs);
   game::HostOptions o;
   o.documentsDir = docs.string();

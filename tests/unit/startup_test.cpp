@@ -5,6 +5,8 @@
 #include <fstream>
 #include <set>
 
+#include <unistd.h>
+
 #include "app/context.h"
 #include "app/game_host.h"
 #include "app/gamesettings.h"
@@ -19,7 +21,11 @@ namespace fs = std::filesystem;
 
 game::HostOptions headless(const std::string& device, const std::string& scene = "") {
   game::HostOptions o;
-  o.documentsDir = (fs::temp_directory_path() / ("qm-startup-" + device)).string();
+  // Tests run in parallel: each gets a folder of its own.
+  std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  o.documentsDir = (fs::temp_directory_path() /
+                    ("qm-startup-" + test + "-" + device + "-" + std::to_string(getpid())))
+                       .string();
   fs::remove_all(o.documentsDir);
   o.assetRoot = QM_BUILD_DIR;
   o.device = device;
