@@ -39,24 +39,36 @@ void lockIn(cairo_t* cr, Hit pad, double maxW) {
   keypadBox(cr, pad.x1 + (rw - w) / 2, pad.y1 + (rh - h) / 2, w, h);
 }
 
+Opening doorOpening(double x, double y, double w, double h, bool arched) {
+  // The same frame width kit::door uses.
+  const double f = std::max(6.0, w * 0.085);
+  return Opening{x + f, y + f, w - 2 * f, h - f, arched, y + w / 2};
+}
+
 void wash(cairo_t* cr, Colour c, double alpha, cairo_operator_t op,
-          const std::vector<Rect>& holes) {
+          const std::vector<Opening>& holes) {
   Saved s(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   // Generous: covers the whole picture whatever the transform (screen or picture units).
   cairo_rectangle(cr, -100, -100, 600, 600);
-  for (const Rect& h : holes) cairo_rectangle(cr, h.x, h.y, h.w, h.h);
+  for (const Opening& o : holes) {
+    if (!o.arched) {
+      cairo_rectangle(cr, o.x, o.y, o.w, o.h);
+      continue;
+    }
+    // kit::door's arch: a half circle the opening's width across.
+    const double cx = o.x + o.w / 2;
+    cairo_move_to(cr, o.x, o.y + o.h);
+    cairo_line_to(cr, o.x, o.archCentre);
+    cairo_arc(cr, cx, o.archCentre, o.w / 2, kPi, 2 * kPi);
+    cairo_line_to(cr, o.x + o.w, o.y + o.h);
+    cairo_close_path(cr);
+  }
   cairo_set_operator(cr, op);
   set(cr, withAlpha(c, alpha));
   cairo_fill(cr);
 }
 
-Rect doorOpening(double x, double y, double w, double h) {
-  const double f = std::max(6.0, w * 0.085);
-  // The leaf of an open door swings out to the left of the opening; keep it in the hole too.
-  const double ow = w - 2 * f;
-  return Rect{x + f, y + f - ow * 0.1, ow, h - f + ow * 0.1};
-}
 
 // ------------------------------------------------------------------ shirt and wardrobe
 void foldedShirt(cairo_t* cr, double cx, double cy, double w, Colour cloth) {
@@ -180,7 +192,7 @@ void wardrobe(cairo_t* cr, double x, double baseY, double w, double h, bool ajar
     cairo_rectangle(cr, rx, dTop, dw, dH);
     set(cr, rgb(0x1A100C));
     cairo_fill(cr);
-    const Colour sleeve = rgb(0xDCE6EE);
+    const Colour sleeve = kShirtColour;
     const double sx = rx + dw * 0.25, sy = dTop + dH * 0.38;
     cairo_move_to(cr, sx, sy);
     cairo_curve_to(cr, sx + 6, sy + 10, sx + 2, sy + 26, sx + 8, sy + 40);
@@ -618,7 +630,7 @@ double grandfatherClock(cairo_t* cr, double cx, double baseY, double w, double h
     strokeWith(cr, darker(wood, 0.6), 1.8);
     woodGrain(cr, bx, by, bw, bh, wood, seedOf("longcase") + uint64_t(by));
   };
-  const double hoodH = w * 1.15, faceR = w * 0.38;
+  const double hoodH = w * 1.18, faceR = w * 0.42;
   const double faceCy = y + hoodH * 0.55;
   // Plinth, trunk, hood.
   woodBox(x - 3, baseY - h * 0.16, w + 6, h * 0.16);

@@ -24,17 +24,23 @@ struct Hit {
 // The wall code lock drawn centred inside the pad's tap rectangle, well clear of its edges.
 void lockIn(cairo_t* cr, Hit pad, double maxW = 44);
 
-// A light wash over the whole room picture except `holes` (e.g. an open doorway, so the
-// daylight beyond keeps its own colour). Use CAIRO_OPERATOR_MULTIPLY for shade or moonlight,
-// CAIRO_OPERATOR_SCREEN / SOFT_LIGHT for warm light.
-void wash(cairo_t* cr, Colour c, double alpha, cairo_operator_t op,
-          const std::vector<kit::Rect>& holes = {});
+// The inside of a doorway (kit::door's opening, round-topped for arched doors).
+struct Opening {
+  double x, y, w, h;
+  bool arched;
+  double archCentre;  // y of the arch's centre, for an arched opening
+};
+// The opening of a kit::door drawn at (x, y, w, h).
+Opening doorOpening(double x, double y, double w, double h, bool arched = false);
 
-// The inside of a doorway (kit::door's opening) for a door drawn at (x,y,w,h): used to keep
-// the outside light out of a wash.
-kit::Rect doorOpening(double x, double y, double w, double h);
+// A light wash over the whole room picture except `holes` (an open doorway, so the daylight
+// beyond keeps its own colour). Use CAIRO_OPERATOR_MULTIPLY for shade or moonlight.
+void wash(cairo_t* cr, Colour c, double alpha, cairo_operator_t op,
+          const std::vector<Opening>& holes = {});
 
 // ------------------------------------------------------------------ props
+// Room 1's shirt: the sleeve in the wardrobe, the folded shirt and the briefcase item.
+inline const Colour kShirtColour = {0.70, 0.80, 0.91};
 // A folded shirt seen from above: collar, placket and folded-back sleeves. (cx,cy) its
 // centre, w its width.
 void foldedShirt(cairo_t* cr, double cx, double cy, double w, Colour cloth);

@@ -13,7 +13,7 @@ using namespace art::codepad;
 const char* kDir = "assets/doors/door1/";
 constexpr Hit kPad{200, 250, 60, 150};
 const Colour kWall = rgb(0x5B3A55);  // plum damask
-const Colour kShirt = rgb(0xDCE6EE);
+const Colour kShirt = kShirtColour;
 
 // The shared wall strip of the close-ups: the lock at the pad's place and, to its right, the
 // edge of the room's door, so every view of the room shows where the code goes.

@@ -108,8 +108,8 @@ void view(cairo_t* cr, bool open) {
   {
     // Candle light: the room dims towards the edges, warm round the candles.
     ScreenCoords sc(cr);
-    std::vector<Rect> holes;
-    if (open) holes.push_back(doorOpening(dx, dy, dw, dh));
+    std::vector<Opening> holes;
+    if (open) holes.push_back(doorOpening(dx, dy, dw, dh, true));
     wash(cr, rgb(0xC89A70), 0.45, CAIRO_OPERATOR_MULTIPLY, holes);
     lightGlow(cr, 235, 210, 110, pal::candle, 0.35);
     if (open) lightGlow(cr, dx + dw / 2, dy + dh * 0.6, 90, pal::daylight, 0.35);

@@ -51,6 +51,12 @@ void view(cairo_t* cr, bool open) {
     for (int i = 0; i < 5; ++i) {
       chalk(cr, sums[i], 84, 42 + i * 38, 25, seedOf(sums[i]));
     }
+    // A felt board duster on the chalk ledge beside the stub of chalk.
+    roundedRect(cr, 30, 220, 26, 8, 2);
+    fillOutline(cr, pal::honey, darker(pal::honey, 0.6), 1.1);
+    cairo_rectangle(cr, 31, 226, 24, 2.5);
+    set(cr, rgb(0x3A3A40));
+    cairo_fill(cr);
     door(cr, dx, dy, dw, dh, DoorStyle::Glass, open, pal::honey);
     lockIn(cr, kPad);
     // A pupil's desk with a globe and a stack of exercise books.

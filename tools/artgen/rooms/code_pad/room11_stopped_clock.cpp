@@ -48,7 +48,7 @@ void view(cairo_t* cr, bool open) {
   {
     // Moonlight: cool and dim, with the window's light falling across the floor.
     ScreenCoords sc(cr);
-    std::vector<Rect> holes;
+    std::vector<Opening> holes;
     if (open) holes.push_back(doorOpening(dx, dy, dw, dh));
     wash(cr, rgb(0x8C9CC8), 0.75, CAIRO_OPERATOR_MULTIPLY, holes);
     Saved s(cr);

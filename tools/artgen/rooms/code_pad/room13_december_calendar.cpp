@@ -67,8 +67,8 @@ void calendar(cairo_t* cr, double x, double y, double w, double h) {
         cairo_set_line_width(cr, lw);
         cairo_stroke(cr);
       };
-      ring(0.5, 0, cw * 0.72, 0.78, -60, 300, 1.8, 1.0);
-      ring(-0.4, 0.3, cw * 0.8, 0.8, -40, 260, 1.2, 0.8);
+      ring(0.3, 0, cw * 0.6, 0.78, -60, 300, 1.7, 1.0);
+      ring(-0.3, 0.3, cw * 0.66, 0.8, -40, 260, 1.1, 0.8);
     }
   }
 }
@@ -175,7 +175,7 @@ void view(cairo_t* cr, bool open) {
   {
     // Cool winter daylight from the window.
     ScreenCoords sc(cr);
-    std::vector<Rect> holes;
+    std::vector<Opening> holes;
     if (open) holes.push_back(doorOpening(dx, dy, dw, dh));
     wash(cr, rgb(0xE4ECF6), 0.25, CAIRO_OPERATOR_MULTIPLY, holes);
     lightGlow(cr, 268, 50, 140, rgb(0xF2F6FF), 0.25);

@@ -1,5 +1,7 @@
 // Room 16: a writer's study under a green desk lamp. The typewriter on the desk at the right
 // holds a page typed "three · five · zero · three", one word a line. Code: 3503.
+#include <cmath>
+
 #include "tools/artgen/kit.h"
 #include "tools/artgen/registry.h"
 #include "tools/artgen/rooms/code_pad/code_pad_art.h"
@@ -149,14 +151,30 @@ void view(cairo_t* cr, bool open) {
     cairo_line_to(cr, 26, 302);
     cairo_close_path(cr);
     fillOutline(cr, pal::honey, darker(pal::honey, 0.6), 1.4);
-    for (double bx : {30.0, 42.0, 52.0}) {
-      sphere(cr, bx, 260, 6, pal::paper, darker(pal::paper, 0.25));
+    // Crumpled drafts: lumpy balls of paper with creases.
+    Rng rng(seedOf("drafts"));
+    for (double bx : {30.0, 42.0, 53.0}) {
+      const double by = 259 + rng.range(-1.5, 1.5), br = 6.5;
+      for (int k = 0; k < 9; ++k) {
+        const double a = rad(k * 40), rr = br * rng.range(0.8, 1.1);
+        const double px = bx + std::cos(a) * rr, py = by + std::sin(a) * rr;
+        if (k == 0) cairo_move_to(cr, px, py); else cairo_line_to(cr, px, py);
+      }
+      cairo_close_path(cr);
+      fillOutline(cr, pal::paper, darker(pal::paper, 0.45), 1);
+      for (int k = 0; k < 3; ++k) {
+        cairo_move_to(cr, bx + rng.range(-4, 4), by + rng.range(-4, 4));
+        cairo_line_to(cr, bx + rng.range(-4, 4), by + rng.range(-4, 4));
+        set(cr, withAlpha(darker(pal::paper, 0.4), 0.7));
+        cairo_set_line_width(cr, 0.7);
+        cairo_stroke(cr);
+      }
     }
   }
   {
     // Evening: the room dim and warm, brightest round the lamp.
     ScreenCoords sc(cr);
-    std::vector<Rect> holes;
+    std::vector<Opening> holes;
     if (open) holes.push_back(doorOpening(dx, dy, dw, dh));
     wash(cr, rgb(0xB08A68), 0.5, CAIRO_OPERATOR_MULTIPLY, holes);
     lightGlow(cr, 250, 190, 90, pal::candle, 0.3);

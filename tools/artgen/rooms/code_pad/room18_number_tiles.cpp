@@ -103,8 +103,8 @@ void view(cairo_t* cr, bool open) {
   {
     // Candle light only: dark, warm, the glows pushed back in after.
     ScreenCoords sc(cr);
-    std::vector<Rect> holes;
-    if (open) holes.push_back(doorOpening(dx, dy, dw, dh));
+    std::vector<Opening> holes;
+    if (open) holes.push_back(doorOpening(dx, dy, dw, dh, true));
     wash(cr, rgb(0x9C7458), 0.7, CAIRO_OPERATOR_MULTIPLY, holes);
     for (auto [gx, gy] : {std::pair{152.0, 130.0}, {294.0, 130.0}, {48.0, 200.0}}) {
       lightGlow(cr, gx, gy, 70, pal::candle, 0.35);

@@ -97,7 +97,7 @@ void view(cairo_t* cr, bool open) {
   {
     ScreenCoords sc(cr);
     // Dusk: a cool purple dimness, the lamp warm in its corner.
-    std::vector<Rect> holes;
+    std::vector<Opening> holes;
     if (open) holes.push_back(doorOpening(dx, dy, dw, dh));
     wash(cr, rgb(0xB4A0C8), 0.55, CAIRO_OPERATOR_MULTIPLY, holes);
     lightGlow(cr, 296, 160, 110, pal::candle, 0.3);
