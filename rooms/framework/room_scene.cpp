@@ -31,6 +31,11 @@ void RoomScene::create() { gateOpen_ = true; }
 
 void RoomScene::showWill() {
   layers_.clear();
+  // A dark wood backdrop behind everything, for the band between the room and the HUD and
+  // for the area around a detail close-up; it takes no touches.
+  auto backdrop = qm::newRect(globals()._hW, globals()._hH, 400, 640, {0.13f, 0.09f, 0.06f, 1});
+  backdrop->name = "room backdrop";
+  view().insert(backdrop);
   for (int i = 0; i < 9; ++i) {
     layers_.push_back(qm::newGroup());
     view().insert(layers_.back());
