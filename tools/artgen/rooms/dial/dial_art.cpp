@@ -1,0 +1,228 @@
+#include "tools/artgen/rooms/dial/dial_art.h"
+
+#include <cmath>
+
+#include "tools/artgen/registry.h"
+
+namespace art::dialroom {
+
+using namespace art::kit;
+using dial2::kPi;
+using dial2::rad;
+
+namespace {
+
+void circlePath(cairo_t* cr, double r) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+}
+
+// A leaf at (x, y) pointing along `angle` (radians), `len` long.
+void leaf(cairo_t* cr, double x, double y, double angle, double len, Colour c) {
+  Saved s(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, len * 0.3, -len * 0.42, len * 0.75, -len * 0.3, len, 0);
+  cairo_curve_to(cr, len * 0.75, len * 0.3, len * 0.3, len * 0.42, 0, 0);
+  cairo_close_path(cr);
+  fillOutline(cr, c, darker(c, 0.5), 1.2);
+  cairo_move_to(cr, 1, 0);
+  cairo_line_to(cr, len * 0.85, 0);
+  set(cr, withAlpha(darker(c, 0.45), 0.8));
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+}
+
+// The vine: a spiral from the centre to the bezel, turning one and a half times, so every
+// ring holds a piece of it at a different angle.
+void vine(cairo_t* cr, Colour c) {
+  auto at = [](double t, double& x, double& y, double& a) {
+    const double r = 10 + 120 * t, th = rad(-90 + 560 * t);
+    x = r * std::cos(th);
+    y = r * std::sin(th);
+    a = th;
+  };
+  double x, y, a;
+  at(0, x, y, a);
+  cairo_move_to(cr, x, y);
+  for (int i = 1; i <= 240; ++i) {
+    at(i / 240.0, x, y, a);
+    cairo_line_to(cr, x, y);
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  set(cr, darker(c, 0.5));
+  cairo_set_line_width(cr, 6.5);
+  cairo_stroke_preserve(cr);
+  set(cr, c);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  for (int i = 1; i < 22; ++i) {
+    const double t = i / 22.0;
+    at(t, x, y, a);
+    const double side = i % 2 ? 1 : -1;
+    leaf(cr, x, y, a + kPi / 2 + side * 0.9, 9 + 10 * t, lighter(c, 0.15));
+  }
+}
+
+// The arrow: from the bottom of the bezel to its top, through the middle.
+void arrow(cairo_t* cr, Colour c) {
+  set(cr, c);
+  cairo_set_line_width(cr, 4);
+  cairo_move_to(cr, 0, 128);
+  cairo_line_to(cr, 0, -104);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 0, -134);
+  cairo_line_to(cr, 13, -104);
+  cairo_line_to(cr, -13, -104);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 2.6);
+  for (double y : {100.0, 110.0, 120.0}) {
+    cairo_move_to(cr, -11, y + 8);
+    cairo_line_to(cr, 0, y - 2);
+    cairo_line_to(cr, 11, y + 8);
+  }
+  cairo_stroke(cr);
+}
+
+// An eight-pointed star over the middle of the face, long points on the axes.
+void rose(cairo_t* cr, const Face& f, double scale) {
+  Saved s(cr);
+  cairo_scale(cr, scale, scale);
+  for (int pass = 0; pass < 2; ++pass) {
+    const double len = pass == 0 ? 58 : 96, w = pass == 0 ? 11 : 15;
+    for (int i = 0; i < 4; ++i) {
+      const double a = rad(i * 90.0 + (pass == 0 ? 45 : 0) - 90);
+      const double px = std::cos(a), py = std::sin(a), qx = -py, qy = px;
+      cairo_move_to(cr, 0, 0);
+      cairo_line_to(cr, w * qx, w * qy);
+      cairo_line_to(cr, len * px, len * py);
+      cairo_close_path(cr);
+      fillOutline(cr, lighter(f.bezel, 0.25), darker(f.bezel, 0.6), 1.2);
+      cairo_move_to(cr, 0, 0);
+      cairo_line_to(cr, -w * qx, -w * qy);
+      cairo_line_to(cr, len * px, len * py);
+      cairo_close_path(cr);
+      fillOutline(cr, darker(f.bezel, 0.2), darker(f.bezel, 0.6), 1.2);
+    }
+  }
+  cairo_arc(cr, 0, 0, 9, 0, 2 * kPi);
+  fillOutline(cr, f.digits, f.edge, 1.4);
+}
+
+}  // namespace
+
+void paintFace(cairo_t* cr, const Room& room) {
+  const Face& f = room.face;
+  // The face: a soft radial gradient with fine engraved circles.
+  cairo_pattern_t* g = cairo_pattern_create_radial(-45, -55, 10, 0, 0, 165);
+  addStop(g, 0, lighter(f.base, 0.3));
+  addStop(g, 0.65, f.base);
+  addStop(g, 1, darker(f.base, 0.25));
+  circlePath(cr, 150);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  set(cr, withAlpha(darker(f.base, 0.5), 0.22));
+  cairo_set_line_width(cr, 0.7);
+  for (double r = 8; r < 116; r += 5) circlePath(cr, r);
+  cairo_stroke(cr);
+  // The bezel: a band with ticks every 6 degrees and a star at the top.
+  circlePath(cr, 148);
+  cairo_new_sub_path(cr);
+  cairo_arc_negative(cr, 0, 0, 121, 2 * kPi, 0);
+  set(cr, f.bezel);
+  cairo_fill(cr);
+  set(cr, darker(f.bezel, 0.55));
+  cairo_set_line_width(cr, 1.6);
+  circlePath(cr, 147);
+  circlePath(cr, 122);
+  cairo_stroke(cr);
+  for (int i = 0; i < 60; ++i) {
+    const double a = rad(i * 6.0 - 90), r0 = i % 5 == 0 ? 125 : 134;
+    cairo_move_to(cr, r0 * std::cos(a), r0 * std::sin(a));
+    cairo_line_to(cr, 144 * std::cos(a), 144 * std::sin(a));
+  }
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  vine(cr, f.vine);
+  arrow(cr, withAlpha(darker(f.base, 0.6), 0.9));
+  {
+    Saved s(cr);
+    cairo_translate(cr, 0, -136);
+    for (int i = 0; i < 10; ++i) {
+      const double a = rad(i * 36.0 - 90), r = i % 2 ? 4 : 10;
+      if (i == 0)
+        cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
+      else
+        cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    fillOutline(cr, pal::burgundy, darker(f.bezel, 0.7), 1.2);
+  }
+  if (f.arcRadius <= 0) {
+    dial2::inlayDigits(cr, room.answer, 0, 0, f.digitH, f.advance, f.widthScale, f.font,
+                       f.digits, f.edge, 3.0);
+    return;
+  }
+  rose(cr, f, 0.36);
+  const int n = static_cast<int>(room.answer.size());
+  for (int i = 0; i < n; ++i) {
+    const double a = rad(-90 + (i - (n - 1) / 2.0) * f.arcStep);
+    dial2::inlayDigits(cr, room.answer.substr(i, 1), f.arcRadius * std::cos(a),
+                       f.arcRadius * std::sin(a), f.digitH, 0, f.widthScale, f.font, f.digits,
+                       f.edge, 2.4);
+  }
+}
+
+dial2::Dial dialOf(const Room& room) {
+  dial2::Dial d;
+  d.dir = "assets/doors/door" + std::to_string(room.number) + "/";
+  d.file = room.rings;
+  for (int k = 0; k < 4; ++k) d.drawnAt[k] = -room.inLine[k];
+  const Room* r = &room;
+  d.face = [r](cairo_t* cr) { paintFace(cr, *r); };
+  d.groove = darker(room.face.bezel, 0.7);
+  return d;
+}
+
+namespace {
+
+void paintRoom(cairo_t* cr, const Room& room, bool open) {
+  roomShell(cr, room.wall, room.pattern, room.floor, room.floorColour);
+  {
+    ScreenCoords sc(cr);
+    if (room.props) room.props(cr);
+    door(cr, 112, 82, 88, 188, room.door, open, room.doorWood);
+    // The code lock, well inside the pad's rectangle.
+    const Hit& p = room.pad;
+    const double w = std::min(34.0, (p.x2 - p.x1) * 0.6), h = std::min(w * 1.4, (p.y2 - p.y1) * 0.75);
+    keypadBox(cr, (p.x1 + p.x2) / 2 - w / 2, (p.y1 + p.y2) / 2 - h / 2, w, h);
+    // The small dial, at its starting angles, inside the dial's rectangle.
+    const Hit& d = room.dial;
+    const double cx = (d.x1 + d.x2) / 2, cy = (d.y1 + d.y2) / 2;
+    const double r = std::min(d.x2 - d.x1, d.y2 - d.y1) / 2 - 12;
+    if (room.mount) room.mount(cr, cx, cy, r);
+    cairo_arc(cr, cx + 3, cy + 4, r + 5, 0, 2 * kPi);
+    set(cr, withAlpha(pal::black, 0.4));
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy, r + 5, 0, 2 * kPi);
+    fillOutline(cr, darker(room.face.bezel, 0.15), darker(room.face.bezel, 0.6), 1.8);
+    std::array<double, 4> angles = room.start;
+    dial2::paintDial(cr, dialOf(room), angles, cx, cy, r);
+  }
+  roomFinish(cr);
+}
+
+}  // namespace
+
+void declareRoom(const Room& room) {
+  const std::string dir = "assets/doors/door" + std::to_string(room.number) + "/";
+  const Room* r = &room;
+  art::picture(dir + room.mainView, kRoomW, kRoomH, [r](cairo_t* cr) { paintRoom(cr, *r, false); });
+  art::picture(dir + room.exitView, kRoomW, kRoomH, [r](cairo_t* cr) { paintRoom(cr, *r, true); });
+  dial2::declareRings(dialOf(room));
+}
+
+}  // namespace art::dialroom
