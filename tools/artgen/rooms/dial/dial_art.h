@@ -11,7 +11,7 @@
 #include <string>
 
 #include "tools/artgen/kit.h"
-#include "tools/artgen/rooms/dial2/dial2.h"
+#include "tools/artgen/rooms/dial/dial_rings.h"
 
 namespace art::dialroom {
 

@@ -2,7 +2,7 @@
 // The rim (ring 1) and the hub (ring 4) are fixed upright; the two spoke rings start at 0
 // drawn turned away and come into line at -112 and 79 degrees.
 #include "tools/artgen/registry.h"
-#include "tools/artgen/rooms/dial2/dial2.h"
+#include "tools/artgen/rooms/dial/dial_rings.h"
 
 namespace {
 using namespace art::kit;

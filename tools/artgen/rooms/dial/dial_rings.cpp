@@ -1,4 +1,4 @@
-#include "tools/artgen/rooms/dial2/dial2.h"
+#include "tools/artgen/rooms/dial/dial_rings.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // Ring 1 is fixed upright; rings 2, 3 and 4 start at 0 drawn turned away, so the player
 // turns them back (to -128, 97 and -151 degrees) to read the engraved number.
 #include "tools/artgen/registry.h"
-#include "tools/artgen/rooms/dial2/dial2.h"
+#include "tools/artgen/rooms/dial/dial_rings.h"
 
 namespace {
 using namespace art::kit;

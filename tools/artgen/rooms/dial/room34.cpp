@@ -3,7 +3,7 @@
 // there); rings 2, 3 and 4 start at 0 drawn turned away and are in line at 104, -133 and
 // -67 degrees.
 #include "tools/artgen/registry.h"
-#include "tools/artgen/rooms/dial2/dial2.h"
+#include "tools/artgen/rooms/dial/dial_rings.h"
 
 namespace {
 using namespace art::kit;

@@ -1,7 +1,7 @@
 // Room 33: a candle-lit stone crypt with a carved stone disc on a plinth. Answer "6734".
 // Every ring turns; they start at 20, -10, 65 and -113 degrees and read in line at 0.
 #include "tools/artgen/registry.h"
-#include "tools/artgen/rooms/dial2/dial2.h"
+#include "tools/artgen/rooms/dial/dial_rings.h"
 
 namespace {
 using namespace art::kit;

@@ -2,7 +2,7 @@
 // Answer "71". Every ring turns and reads in line at 0; each opening of the dial turns the
 // rings on by 90, 75, 45 and -21 degrees, so the cushion always opens jumbled.
 #include "tools/artgen/registry.h"
-#include "tools/artgen/rooms/dial2/dial2.h"
+#include "tools/artgen/rooms/dial/dial_rings.h"
 
 namespace {
 using namespace art::kit;

@@ -1,7 +1,7 @@
 // Room 32: a brick workshop with a wooden wheel leaning on the wall. Answer "1202".
 // Rings 1 to 3 start turned (175, -90, 90) and read in line at 0; ring 4 is fixed upright.
 #include "tools/artgen/registry.h"
-#include "tools/artgen/rooms/dial2/dial2.h"
+#include "tools/artgen/rooms/dial/dial_rings.h"
 
 namespace {
 using namespace art::kit;
