@@ -3,6 +3,7 @@
 #include "rooms/code_pad_rooms.h"
 #include "rooms/dial_rooms.h"
 #include "rooms/framework/dummyscene.h"
+#include "rooms/slider_rooms.h"
 #include "screens/levels.h"
 #include "screens/menu.h"
 #include "screens/postgameselfpromo.h"
@@ -15,6 +16,7 @@ void registerScenes() {
   registerPostGameSelfPromo();
   registerDummyScene();
   registerCodePadRooms();
+  registerSliderRooms();
   registerDialRooms();
 }
 

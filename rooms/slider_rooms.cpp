@@ -1,0 +1,134 @@
+// The slider rooms: a spot of the main view opens four strips that together form one
+// picture; the movable ones slide up and down until it lines up and shows the answer, which
+// the player types on the code pad after closing the strips with OK.
+#include "rooms/slider_rooms.h"
+
+#include <array>
+#include <vector>
+
+#include "app/context.h"
+#include "app/globals.h"
+#include "app/sfx.h"
+#include "rooms/framework/korvath_map.h"
+#include "rooms/framework/room_scene.h"
+
+namespace game {
+
+namespace {
+
+struct SliderRow {
+  int number;
+  HitRect slider;  // opens the strips
+  HitRect pad;     // slides the code pad in
+  std::array<bool, 4> movable;
+  const char* answer;
+  const char* mainView;
+  const char* exitView;
+  std::array<const char*, 4> strips;
+};
+
+const std::vector<SliderRow>& rows() {
+  static const std::vector<SliderRow> table = {
+      {7, {120, 220, 210, 300}, {110, 210, 100, 200}, {false, true, false, false}, "5577",
+       "door_01.jpg", "door_02.jpg",
+       {"panel_01.jpg", "panel_02.jpg", "panel_03.jpg", "panel_04.jpg"}},
+      {10, {120, 220, 210, 300}, {220, 300, 100, 200}, {false, true, false, false}, "97",
+       "1_door.jpg", "2_door.jpg",
+       {"panel_01.jpg", "panel_02.jpg", "panel_03.jpg", "panel_04.jpg"}},
+      {19, {120, 220, 220, 300}, {220, 300, 70, 150}, {false, false, false, false}, "9152",
+       "1_door.jpg", "2_door.jpg", {"panel_1.jpg", "panel_2.jpg", "panel_3.jpg", "panel_4.jpg"}},
+  };
+  return table;
+}
+
+constexpr int kOpenSlider = 0;
+
+class SliderRoom : public RoomScene {
+ public:
+  explicit SliderRoom(const SliderRow& row) : RoomScene(row.number), row_(row) {}
+
+ protected:
+  std::vector<qm::PicturePtr> getMainRoom() override {
+    return {roomPicture(row_.mainView, 384, 402, true)};
+  }
+  qm::PicturePtr getDoorOpen() override { return roomPicture(row_.exitView, 384, 402, false); }
+  std::string padAnswer() const override { return row_.answer; }
+
+  // getKorvathArt: the four strips side by side, then the OK button; all hidden.
+  void getKorvathArt() {
+    const Globals& g = globals();
+    const float xs[4] = {g._hW - 112, g._hW - 37, g._hW + 37, g._hW + 112};
+    for (int k = 0; k < 4; ++k) {
+      strips_[k] = engine().picture(roomPath(row_.strips[k]), 75, 300, xs[k], 170);
+      strips_[k]->name = "strip " + std::to_string(k + 1);
+      strips_[k]->visible = false;
+    }
+    ok_ = engine().picture("assets/ok_btn.png", 90, 30, g._hW, 350);
+    ok_->name = "slider OK";
+    ok_->visible = false;
+  }
+
+  void buildOwnObjects() override {
+    getKorvathArt();
+    overlay_ = Korvath_Map::puzzleRect(strips_, row_.movable);
+    overlay_->visible = false;
+    layer(2).insert(overlay_);
+    layer(2).insert(ok_);
+  }
+
+  void attachOwnHandlers() override {
+    ok_->addTouchHandler([this](qm::TouchEvent& e) {
+      // Claimed in every phase, so a strip slid beneath the button never takes its touch.
+      if (e.phase == qm::TouchPhase::Ended && gateOpen() && ok_->effectivelyVisible()) {
+        sfx::playTouchSound();
+        overlay_->visible = false;
+        ok_->visible = false;
+        showView(0);
+      }
+      return true;
+    });
+  }
+  void detachOwnHandlers() override {
+    if (ok_) ok_->clearTouchHandlers();
+  }
+
+  std::vector<ViewRule> rules() const override {
+    ViewRule slider;
+    slider.rect = row_.slider;
+    slider.custom = kOpenSlider;
+    ViewRule pad;
+    pad.rect = row_.pad;
+    pad.slidePad = true;
+    return {slider, pad};
+  }
+
+  void customAction(int id) override {
+    if (id != kOpenSlider) return;
+    sfx::playTouchSound();
+    views()[0]->visible = false;
+    overlay_->visible = true;
+    ok_->visible = true;
+    // Where they were left: the strips' positions belong to the visit, not to the opening.
+    for (auto& s : strips_) s->visible = true;
+  }
+
+  void hideAllExtra() override {
+    if (overlay_) overlay_->visible = false;
+    if (ok_) ok_->visible = false;
+  }
+
+ private:
+  const SliderRow& row_;
+  std::array<qm::PicturePtr, 4> strips_;
+  qm::PicturePtr ok_;
+  qm::GroupPtr overlay_;
+};
+
+}  // namespace
+
+void registerSliderRooms() {
+  for (const SliderRow& row : rows())
+    registerRoom(row.number, [&row] { return std::make_unique<SliderRoom>(row); });
+}
+
+}  // namespace game
