@@ -56,8 +56,14 @@ std::vector<ViewRule> roomOneMoves() {
 
 const std::vector<CodePadRow>& rows() {
   static const std::vector<CodePadRow> table = {
-      {1, "1_Door.jpg", "4_Door.jpg", {200, 250, 60, 150}, "15", {"2_Door.jpg", "3_Door.jpg"},
-       {{"shirt.jpg", "shirt", 1}}, roomOneMoves()},
+      {1,
+       "1_Door.jpg",
+       "4_Door.jpg",
+       {200, 250, 60, 150},
+       "15",
+       {"2_Door.jpg", "3_Door.jpg"},
+       {{"shirt.jpg", "shirt", 1}},
+       roomOneMoves()},
       {2, "1_Door.jpg", "2_Door.jpg", {0, 100, 100, 200}, "4143", {}, {}, {}},
       {5, "1_door.jpg", "2_door.jpg", {180, 250, 100, 180}, "97586", {}, {}, {}},
       {11, "1_door.jpg", "2_door.jpg", {190, 260, 90, 160}, "10", {}, {}, {}},
@@ -90,13 +96,8 @@ class CodePadRoom : public RoomScene {
   std::string padAnswer() const override { return row_.answer; }
   std::vector<ViewRule> rules() const override {
     std::vector<ViewRule> all;
-    for (int view = 0; view <= static_cast<int>(row_.closeUps.size()); ++view) {
-      ViewRule pad;
-      pad.view = view;
-      pad.rect = row_.pad;
-      pad.slidePad = true;
-      all.push_back(pad);
-    }
+    for (int view = 0; view <= static_cast<int>(row_.closeUps.size()); ++view)
+      all.push_back(padRule(row_.pad, view));
     // The rectangles never overlap the pad's, so their order against it does not matter.
     all.insert(all.end(), row_.moves.begin(), row_.moves.end());
     return all;

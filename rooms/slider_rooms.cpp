@@ -29,14 +29,30 @@ struct SliderRow {
 
 const std::vector<SliderRow>& rows() {
   static const std::vector<SliderRow> table = {
-      {7, {120, 220, 210, 300}, {110, 210, 100, 200}, {false, true, false, false}, "5577",
-       "door_01.jpg", "door_02.jpg",
+      {7,
+       {120, 220, 210, 300},
+       {110, 210, 100, 200},
+       {false, true, false, false},
+       "5577",
+       "door_01.jpg",
+       "door_02.jpg",
        {"panel_01.jpg", "panel_02.jpg", "panel_03.jpg", "panel_04.jpg"}},
-      {10, {120, 220, 210, 300}, {220, 300, 100, 200}, {false, true, false, false}, "97",
-       "1_door.jpg", "2_door.jpg",
+      {10,
+       {120, 220, 210, 300},
+       {220, 300, 100, 200},
+       {false, true, false, false},
+       "97",
+       "1_door.jpg",
+       "2_door.jpg",
        {"panel_01.jpg", "panel_02.jpg", "panel_03.jpg", "panel_04.jpg"}},
-      {19, {120, 220, 220, 300}, {220, 300, 70, 150}, {false, false, false, false}, "9152",
-       "1_door.jpg", "2_door.jpg", {"panel_1.jpg", "panel_2.jpg", "panel_3.jpg", "panel_4.jpg"}},
+      {19,
+       {120, 220, 220, 300},
+       {220, 300, 70, 150},
+       {false, false, false, false},
+       "9152",
+       "1_door.jpg",
+       "2_door.jpg",
+       {"panel_1.jpg", "panel_2.jpg", "panel_3.jpg", "panel_4.jpg"}},
   };
   return table;
 }
@@ -84,6 +100,7 @@ class SliderRoom : public RoomScene {
         overlay_->visible = false;
         ok_->visible = false;
         showView(0);
+        refreshHotspots();
       }
       return true;
     });
@@ -93,13 +110,7 @@ class SliderRoom : public RoomScene {
   }
 
   std::vector<ViewRule> rules() const override {
-    ViewRule slider;
-    slider.rect = row_.slider;
-    slider.custom = kOpenSlider;
-    ViewRule pad;
-    pad.rect = row_.pad;
-    pad.slidePad = true;
-    return {slider, pad};
+    return {actionRule(row_.slider, kOpenSlider), padRule(row_.pad)};
   }
 
   void customAction(int id) override {

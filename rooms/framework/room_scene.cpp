@@ -11,6 +11,22 @@
 
 namespace game {
 
+ViewRule padRule(HitRect rect, int view) {
+  ViewRule r;
+  r.view = view;
+  r.rect = rect;
+  r.slidePad = true;
+  return r;
+}
+
+ViewRule actionRule(HitRect rect, int custom, int view) {
+  ViewRule r;
+  r.view = view;
+  r.rect = rect;
+  r.custom = custom;
+  return r;
+}
+
 RoomScene::RoomScene(int number, Departure departure) : number_(number), departure_(departure) {}
 
 std::string RoomScene::roomPath(const std::string& file) const {
@@ -25,9 +41,13 @@ qm::PicturePtr RoomScene::roomPicture(const std::string& file, float w, float h,
   return p;
 }
 
-qm::Group& RoomScene::layer(int n) { return *layers_.at(n - 1); }
+qm::Group& RoomScene::layer(int n) {
+  return *layers_.at(n - 1);
+}
 
-void RoomScene::create() { gateOpen_ = true; }
+void RoomScene::create() {
+  gateOpen_ = true;
+}
 
 void RoomScene::showWill() {
   layers_.clear();
@@ -225,7 +245,8 @@ void RoomScene::completeLevel() {
   gamesettings().raiseLastLevelOpened(g.levelInPlay);
   gamesettings().save();
   if (departure_ == Departure::SponsorsAlert)
-    engine().alerts().show("Sponsors", "Visit our sponsor's ads and help us keep games free.", {"OK"});
+    engine().alerts().show("Sponsors", "Visit our sponsor's ads and help us keep games free.",
+                           {"OK"});
   engine().scenes().gotoScene(departure_ == Departure::FinalRoom
                                   ? "postgameselfpromo"
                                   : "level" + std::to_string(g.levelInPlay));

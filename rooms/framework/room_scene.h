@@ -30,13 +30,18 @@ struct ViewRule {
   int view = 0;  // index into the room views, main view 0
   HitRect rect;
   When when = When::Always;
-  std::string item;      // the pickup item the condition and the actions name
-  int goToView = -1;     // show this view (hiding the visible one)
-  bool slidePad = false; // slide the code pad in
-  bool pickUp = false;   // show the item in its slot
-  bool useItem = false;  // hide the item (used)
-  int custom = -1;       // a family's own action (customAction)
+  std::string item;       // the pickup item the condition and the actions name
+  int goToView = -1;      // show this view (hiding the visible one)
+  bool slidePad = false;  // slide the code pad in
+  bool pickUp = false;    // show the item in its slot
+  bool useItem = false;   // hide the item (used)
+  int custom = -1;        // a family's own action (customAction)
 };
+
+// The two rules most rooms are made of: a rectangle that slides the code pad in, and one that
+// runs a family's own action.
+ViewRule padRule(HitRect rect, int view = 0);
+ViewRule actionRule(HitRect rect, int custom, int view = 0);
 
 class RoomScene : public qm::Scene {
  public:
@@ -90,13 +95,14 @@ class RoomScene : public qm::Scene {
   PickupItemPtr item(const std::string& name) const;
   const qm::GroupPtr& pad() const { return pad_; }
   const qm::PicturePtr& exitPicture() const { return exit_; }
+  // Redraws the --show-hotspots outlines for the view now shown.
+  void refreshHotspots();
 
  private:
   void onViewTouchEnded(int view, float x, float y);
   void onItemTouchEnded(const PickupItemPtr& item);
   void onExitTouchEnded();
   bool onKey(const qm::KeyEvent& e);
-  void refreshHotspots();
   bool ruleHolds(const ViewRule& r) const;
 
   int number_;
