@@ -63,8 +63,8 @@ TEST_F(SettingsFixture, ALaterRunKeepsEveryMemberIncludingUnknownOnes) {
 }
 
 TEST_F(SettingsFixture, UnreadableBytesAreKeptAndStartUpGoesOn) {
-  const char bytes[] = "\x89PNG\x00\x01garbage{{{";
-  std::string junk(bytes, sizeof bytes - 1);  // with its NUL byte in the middle
+  const char raw[] = "\x89PNG\x00\x01garbage{{{";
+  std::string junk(raw, sizeof raw - 1);  // with its NUL byte in the middle
   for (const std::string& bytes : {junk, std::string("[1, 2, 3]"), std::string("{\"lastLevel")}) {
     SetUp();
     writeFile("settings.json", bytes);
