@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
       e.scenes().gotoScene("menu");
       e.frame(0);
       e.scenes().purgeHidden();
+      // Past the 30th visit the menu asks for a rating; a player answers before going on.
+      while (e.alerts().count()) e.alerts().dismissTop();
       game::globals().levelInPlay = n;
       auto start = std::chrono::steady_clock::now();
       e.scenes().gotoScene(name);
