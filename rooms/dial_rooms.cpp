@@ -184,17 +184,13 @@ constexpr int kOpenDial = 0;
 constexpr float kRingSize[4] = {300, 225, 150, 75};
 constexpr float kDialX = 160, kDialY = 170;
 
-class DialRoom : public RoomScene {
+class DialRoom : public OneViewPadRoom {
  public:
-  explicit DialRoom(const DialRow& row) : RoomScene(row.number, row.departure), row_(row) {}
+  explicit DialRoom(const DialRow& row)
+      : OneViewPadRoom(row.number, row.departure, row.mainView, row.exitView, row.answer),
+        row_(row) {}
 
  protected:
-  std::vector<qm::PicturePtr> getMainRoom() override {
-    return {roomPicture(row_.mainView, 384, 402, true)};
-  }
-  qm::PicturePtr getDoorOpen() override { return roomPicture(row_.exitView, 384, 402, false); }
-  std::string padAnswer() const override { return row_.answer; }
-
   // The four ring pictures, outermost first, centred on the dial and hidden, at their
   // starting angles. They wait in layer 2 until the overlay takes them.
   void getKorvathArt() {

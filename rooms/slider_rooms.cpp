@@ -59,17 +59,13 @@ const std::vector<SliderRow>& rows() {
 
 constexpr int kOpenSlider = 0;
 
-class SliderRoom : public RoomScene {
+class SliderRoom : public OneViewPadRoom {
  public:
-  explicit SliderRoom(const SliderRow& row) : RoomScene(row.number), row_(row) {}
+  explicit SliderRoom(const SliderRow& row)
+      : OneViewPadRoom(row.number, Departure::None, row.mainView, row.exitView, row.answer),
+        row_(row) {}
 
  protected:
-  std::vector<qm::PicturePtr> getMainRoom() override {
-    return {roomPicture(row_.mainView, 384, 402, true)};
-  }
-  qm::PicturePtr getDoorOpen() override { return roomPicture(row_.exitView, 384, 402, false); }
-  std::string padAnswer() const override { return row_.answer; }
-
   // getKorvathArt: the four strips side by side, then the OK button; all hidden.
   void getKorvathArt() {
     const Globals& g = globals();

@@ -286,6 +286,21 @@ void RoomScene::refreshHotspots() {
   }
 }
 
+OneViewPadRoom::OneViewPadRoom(int number, Departure departure, std::string mainView,
+                               std::string exitView, std::string answer)
+    : RoomScene(number, departure),
+      mainView_(std::move(mainView)),
+      exitView_(std::move(exitView)),
+      answer_(std::move(answer)) {}
+
+std::vector<qm::PicturePtr> OneViewPadRoom::getMainRoom() {
+  return {roomPicture(mainView_, 384, 402, true)};
+}
+
+qm::PicturePtr OneViewPadRoom::getDoorOpen() {
+  return roomPicture(exitView_, 384, 402, false);
+}
+
 void registerRoom(int number, std::function<std::unique_ptr<RoomScene>()> make) {
   engine().scenes().add("level" + std::to_string(number), [make] { return make(); });
 }

@@ -116,6 +116,22 @@ class RoomScene : public qm::Scene {
   int keyListener_ = -1;
 };
 
+// A room with a single view and a code pad: its main view, exit picture and answer are all a
+// family's row needs to give.
+class OneViewPadRoom : public RoomScene {
+ public:
+  OneViewPadRoom(int number, Departure departure, std::string mainView, std::string exitView,
+                 std::string answer);
+
+ protected:
+  std::vector<qm::PicturePtr> getMainRoom() override;
+  qm::PicturePtr getDoorOpen() override;
+  std::string padAnswer() const override { return answer_; }
+
+ private:
+  std::string mainView_, exitView_, answer_;
+};
+
 // Registers scene "level<N>" for a room made by `make`.
 void registerRoom(int number, std::function<std::unique_ptr<RoomScene>()> make);
 
