@@ -1,0 +1,86 @@
+// The room template's own rules: the stashes cancelled on the way out, the scene reload,
+// the exit picture the code pad reaches.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/game_host.h"
+#include "app/globals.h"
+#include "app/script_runner.h"
+#include "rooms/framework/hud_art.h"
+#include "rooms/framework/room_scene.h"
+#include "rooms/framework/timer_transition_cancellation.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RoomFixture : ::testing::Test {
+  std::unique_ptr<game::GameHost> host;
+  fs::path docs;
+  void start(const std::string& scene) {
+    docs =
+        fs::temp_directory_path() /
+        ("qm-room-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(getpid()));
+    fs::remove_all(docs);
+    game::HostOptions o;
+    o.documentsDir = docs.string();
+    o.assetRoot = QM_BUILD_DIR;
+    o.firstScene = scene;
+    o.adsFill = false;
+    o.quiet = true;
+    host = std::make_unique<game::GameHost>(o);
+  }
+  void TearDown() override {
+    host.reset();
+    fs::remove_all(docs);
+  }
+  void play(const std::string& script) {
+    std::ostringstream err;
+    game::ScriptRunner runner(*host, {}, err);
+    ASSERT_EQ(runner.run(script, "inline"), game::kScriptPassed) << err.str();
+  }
+  game::RoomScene* room() {
+    return dynamic_cast<game::RoomScene*>(host->engine().scenes().current());
+  }
+};
+
+TEST_F(RoomFixture, LeavingMidSlideCancelsTheStashedTweenBeforeTheNextSceneBuilds) {
+  start("level2");
+  play("tap 50 150\nwait 100\n");
+  ASSERT_EQ(game::transitionStash().count("MVN"), 1u);
+  qm::TweenHandle slide = game::transitionStash()["MVN"];
+  ASSERT_TRUE(qm::isRunning(slide));
+  play("key back\nexpect scene menu\nwait 1000\n");
+  EXPECT_FALSE(qm::isRunning(slide));
+  EXPECT_TRUE(game::transitionStash().empty());
+  EXPECT_TRUE(game::timerStash().empty());
+}
+
+TEST_F(RoomFixture, AReloadBuildsTheRoomAsOnAFirstEntry) {
+  start("level1");
+  play("tap 60 150\ntap 60 120\ntap 30 410\nexpect picture door1/shirt.jpg highlighted\n");
+  game::globals().sceneToReLoad = "level1";
+  host->engine().scenes().gotoScene("dummyscene");
+  host->engine().frame(0);
+  ASSERT_EQ(host->engine().scenes().currentName(), "level1");
+  EXPECT_EQ(host->engine().scenes().liveCount(), 1u);  // dummyscene purged again
+  game::RoomScene* r = room();
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->gateOpen());
+  EXPECT_EQ(r->visibleView(), 0);
+  play(
+      "expect picture door1/shirt.jpg hidden\nexpect picture door1/shirt.jpg plain\nexpect exit "
+      "hidden\n");
+}
+
+TEST_F(RoomFixture, TheExitPictureIsOnlyObservedAndGoesWithItsRoom) {
+  start("level2");
+  ASSERT_FALSE(game::globals().exitPicture.expired());
+  play("key back\nexpect scene menu\n");
+  EXPECT_TRUE(game::globals().exitPicture.expired());  // the menu purged the room
+}
+
+}  // namespace
