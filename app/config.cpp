@@ -1,7 +1,6 @@
 #include "app/config.h"
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 namespace game {

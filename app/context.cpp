@@ -3,7 +3,11 @@
 namespace game {
 
 static Services g_services;
-Services& services() { return g_services; }
-bool isAndroid() { return platform().device.platformName == "Android"; }
+Services& services() {
+  return g_services;
+}
+bool isAndroid() {
+  return platform().device.platformName == "Android";
+}
 
 }  // namespace game

@@ -16,8 +16,12 @@ struct Services {
 };
 
 Services& services();
-inline qm::Engine& engine() { return *services().engine; }
-inline qm::Platform& platform() { return services().engine->platform(); }
+inline qm::Engine& engine() {
+  return *services().engine;
+}
+inline qm::Platform& platform() {
+  return services().engine->platform();
+}
 bool isAndroid();
 
 }  // namespace game

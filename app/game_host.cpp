@@ -21,11 +21,16 @@ struct GameHost::Backend {
 };
 
 bool deviceProfile(const std::string& name, qm::DeviceInfo* out) {
-  if (name == "desktop") *out = {qm::sdlPlatformName(), "Desktop"};
-  else if (name == "android") *out = {"Android", "Android"};
-  else if (name == "iphone") *out = {"iPhone OS", "iPhone"};
-  else if (name == "ipad") *out = {"iPhone OS", "iPad"};
-  else return false;
+  if (name == "desktop")
+    *out = {qm::sdlPlatformName(), "Desktop"};
+  else if (name == "android")
+    *out = {"Android", "Android"};
+  else if (name == "iphone")
+    *out = {"iPhone OS", "iPhone"};
+  else if (name == "ipad")
+    *out = {"iPhone OS", "iPad"};
+  else
+    return false;
   return true;
 }
 
@@ -52,7 +57,8 @@ GameHost::GameHost(const HostOptions& options)
   }
   platform_.log = &log_;
   platform_.assetRoot = root;
-  if (!deviceProfile(options.device, &platform_.device)) deviceProfile("desktop", &platform_.device);
+  if (!deviceProfile(options.device, &platform_.device))
+    deviceProfile("desktop", &platform_.device);
 
   std::string docs = options.documentsDir;
   if (docs.empty()) docs = qm::sdlPrefPath();
@@ -75,8 +81,8 @@ GameHost::GameHost(const HostOptions& options)
   s.ads = ads_->components();
   s.analytics = analytics_.get();
   std::string problem;
-  s.studio = loadStudioSettings((std::filesystem::path(root) / "assets/config.json").string(),
-                                &problem);
+  s.studio =
+      loadStudioSettings((std::filesystem::path(root) / "assets/config.json").string(), &problem);
   if (!problem.empty()) log_.line(problem);
 
   startGame({options.firstScene});

@@ -9,8 +9,12 @@ namespace game {
 
 static GameSettings g_settings;
 
-GameSettings& gamesettings() { return g_settings; }
-void resetGameSettings() { g_settings = GameSettings{}; }
+GameSettings& gamesettings() {
+  return g_settings;
+}
+void resetGameSettings() {
+  g_settings = GameSettings{};
+}
 
 bool GameSettings::soundOn() const {
   auto it = table.find("soundOn");
@@ -70,12 +74,16 @@ bool repairMember(nlohmann::json& t, const std::string& key, const nlohmann::jso
   bool ok = it != t.end();
   if (ok) {
     const nlohmann::json& v = *it;
-    if (key == "soundOn") ok = v.is_boolean();
-    else if (key == "playerType" || key == "latesthighlight") ok = v.is_string();
-    else if (key == "levelData") ok = v.is_array();
+    if (key == "soundOn")
+      ok = v.is_boolean();
+    else if (key == "playerType" || key == "latesthighlight")
+      ok = v.is_string();
+    else if (key == "levelData")
+      ok = v.is_array();
     else if (key == "ratedUsOnAppStore")
       ok = v.is_string() && (v == "No" || v == "Yes" || v == "Never");
-    else if (key == "ratedUsCount") ok = wholeNumber(v) && v.get<double>() >= 0;
+    else if (key == "ratedUsCount")
+      ok = wholeNumber(v) && v.get<double>() >= 0;
     else if (key == "lastLevelOpened") {
       ok = v.is_number() && std::isfinite(v.get<double>());
       if (ok) {
@@ -111,8 +119,9 @@ void loadSettings(qm::Storage& storage, qm::Log* log) {
     s.table = defaults;
     s.save();
     if (log)
-      log->line("settings: settings.json could not be read; kept it as settings.json.corrupt "
-                "and started from the defaults");
+      log->line(
+          "settings: settings.json could not be read; kept it as settings.json.corrupt "
+          "and started from the defaults");
     return;
   }
   s.table = loaded;  // every member, known or not

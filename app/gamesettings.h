@@ -1,14 +1,13 @@
 #pragma once
 // The persisted settings: one JSON object, written whole to settings.json after every change.
 // Members the game does not know are kept and written back.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace qm {
 class Storage;
 class Log;
-}
+}  // namespace qm
 
 namespace game {
 

@@ -4,7 +4,11 @@ namespace game {
 
 static Globals g_globals;
 
-Globals& globals() { return g_globals; }
-void resetGlobals() { g_globals = Globals{}; }
+Globals& globals() {
+  return g_globals;
+}
+void resetGlobals() {
+  g_globals = Globals{};
+}
 
 }  // namespace game

@@ -32,9 +32,8 @@ int main(int argc, char** argv) {
   float shotScale = 1;
   bool exitAfterFirstFrame = false;
   const std::map<std::string, std::string*> valued = {
-      {"--script", &script},         {"--documents", &host.documentsDir},
-      {"--device", &host.device},    {"--shots", &shots},
-      {"--scene", &host.firstScene}, {"--record", &record},
+      {"--script", &script},        {"--documents", &host.documentsDir}, {"--device", &host.device},
+      {"--shots", &shots},          {"--scene", &host.firstScene},       {"--record", &record},
       {"--assets", &host.assetRoot}};
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -55,7 +54,8 @@ int main(int argc, char** argv) {
         host.adsFill = v == "fill";
       } else if (a == "--shot-scale") {
         shotScale = std::strtof(v.c_str(), nullptr);
-        if (!(shotScale >= 0.25f && shotScale <= 8)) return usageError("--shot-scale takes 0.25 to 8");
+        if (!(shotScale >= 0.25f && shotScale <= 8))
+          return usageError("--shot-scale takes 0.25 to 8");
       } else {
         *valued.at(a) = v;
       }

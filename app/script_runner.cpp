@@ -5,10 +5,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "app/globals.h"
 #include "engine/tree_dump.h"
@@ -96,7 +95,8 @@ struct ScriptRunner::Impl {
 
   double num(size_t i) {
     double v;
-    if (i >= w.size() || !number(w[i], &v)) unreadable("expected a number as word " + std::to_string(i + 1));
+    if (i >= w.size() || !number(w[i], &v))
+      unreadable("expected a number as word " + std::to_string(i + 1));
     return v;
   }
   const std::string& word(size_t i) {
@@ -104,7 +104,8 @@ struct ScriptRunner::Impl {
     return w[i];
   }
   void arity(size_t n) {
-    if (w.size() != n) unreadable("\"" + w[0] + "\" takes " + std::to_string(n - 1) + " argument(s)");
+    if (w.size() != n)
+      unreadable("\"" + w[0] + "\" takes " + std::to_string(n - 1) + " argument(s)");
   }
 
   void step() { e.frame(0); }
@@ -179,7 +180,8 @@ struct ScriptRunner::Impl {
       auto exit = globals().exitPicture.lock();
       bool visible = exit && exit->effectivelyVisible();
       if ((w[2] == "visible") != visible)
-        failed(std::string("the exit picture is ") + (exit ? (visible ? "visible" : "hidden") : "absent"));
+        failed(std::string("the exit picture is ") +
+               (exit ? (visible ? "visible" : "hidden") : "absent"));
     } else if (what == "setting") {
       if (w.size() < 4) unreadable("expect setting KEY VALUE");
       std::string valueText = rawAfterWords(3);
@@ -195,7 +197,8 @@ struct ScriptRunner::Impl {
       arity(3);
       auto* out = host.recordedOutward();
       if (!out || out->opened.empty()) failed("nothing was opened");
-      if (out->opened.back().rfind(w[2], 0) != 0) failed("the last opened was " + out->opened.back());
+      if (out->opened.back().rfind(w[2], 0) != 0)
+        failed("the last opened was " + out->opened.back());
     } else if (what == "nothing") {
       // expect nothing opened
       arity(3);
@@ -204,7 +207,8 @@ struct ScriptRunner::Impl {
     } else if (what == "event") {
       arity(3);
       auto& ev = host.analytics().designEvents();
-      if (std::find(ev.begin(), ev.end(), w[2]) == ev.end()) failed("no design event \"" + w[2] + "\"");
+      if (std::find(ev.begin(), ev.end(), w[2]) == ev.end())
+        failed("no design event \"" + w[2] + "\"");
     } else if (what == "events") {
       arity(3);
       double n = num(2);
@@ -213,7 +217,8 @@ struct ScriptRunner::Impl {
     } else if (what == "ad") {
       arity(3);
       if (lastOfferShown() != w[2])
-        failed(lastOfferShown().empty() ? "no advert was shown" : "network " + lastOfferShown() + " showed");
+        failed(lastOfferShown().empty() ? "no advert was shown"
+                                        : "network " + lastOfferShown() + " showed");
     } else if (what == "picture") {
       expectPicture();
     } else if (what == "text") {
@@ -222,14 +227,16 @@ struct ScriptRunner::Impl {
     } else if (what == "log") {
       arity(3);
       auto& lines = host.log().lines;
-      bool seen = std::any_of(lines.begin(), lines.end(),
-                              [&](const std::string& l) { return l.find(w[2]) != std::string::npos; });
+      bool seen = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.find(w[2]) != std::string::npos;
+      });
       if (!seen) failed("no console line contains \"" + w[2] + "\"");
     } else if (what == "music") {
       arity(3);
       auto* a = host.recordedAudio();
       bool playing = a && a->playing(1);
-      if ((w[2] == "playing") != playing) failed(std::string("the music is ") + (playing ? "playing" : "stopped"));
+      if ((w[2] == "playing") != playing)
+        failed(std::string("the music is ") + (playing ? "playing" : "stopped"));
     } else if (what == "touchsounds") {
       arity(3);
       auto* a = host.recordedAudio();
@@ -256,7 +263,10 @@ struct ScriptRunner::Impl {
     const std::string& prop = word(3);
     auto p = findPicture(suffix);
     if (!p) failed("no picture ends with " + suffix);
-    auto value = [&]() { arity(5); return num(4); };
+    auto value = [&]() {
+      arity(5);
+      return num(4);
+    };
     auto close = [](double a, double b) { return std::fabs(a - b) < 0.05; };
     if (prop == "visible" || prop == "hidden") {
       arity(4);
@@ -307,7 +317,8 @@ struct ScriptRunner::Impl {
       if (n < 1 || n > 10000) unreadable("arc takes 1 to 10000 moves");
       auto at = [&](double deg) {
         double rad = deg * M_PI / 180.0;
-        return qm::Point{static_cast<float>(cx + r * std::cos(rad)), static_cast<float>(cy + r * std::sin(rad))};
+        return qm::Point{static_cast<float>(cx + r * std::cos(rad)),
+                         static_cast<float>(cy + r * std::sin(rad))};
       };
       qm::Point p = at(a1);
       touch(qm::TouchPhase::Began, p.x, p.y);
@@ -318,7 +329,9 @@ struct ScriptRunner::Impl {
       touch(qm::TouchPhase::Ended, p.x, p.y);
     } else if (c == "down" || c == "move" || c == "up") {
       arity(3);
-      auto p = c == "down" ? qm::TouchPhase::Began : c == "move" ? qm::TouchPhase::Moved : qm::TouchPhase::Ended;
+      auto p = c == "down"   ? qm::TouchPhase::Began
+               : c == "move" ? qm::TouchPhase::Moved
+                             : qm::TouchPhase::Ended;
       touch(p, num(1), num(2));
     } else if (c == "key") {
       arity(2);
@@ -353,7 +366,8 @@ struct ScriptRunner::Impl {
     } else if (c == "ads") {
       arity(7);
       for (int i = 1; i < 7; i += 2) {
-        if ((w[i] != "A" && w[i] != "B" && w[i] != "C") || (w[i + 1] != "fill" && w[i + 1] != "none"))
+        if ((w[i] != "A" && w[i] != "B" && w[i] != "C") ||
+            (w[i + 1] != "fill" && w[i + 1] != "none"))
           unreadable("ads A fill|none B fill|none C fill|none");
         host.ads().setFill(w[i][0], w[i + 1] == "fill");
       }

@@ -12,7 +12,9 @@ struct Sounds {
 };
 Sounds g_sounds;
 
-qm::Audio* audio() { return services().engine ? platform().audio : nullptr; }
+qm::Audio* audio() {
+  return services().engine ? platform().audio : nullptr;
+}
 
 // Loaded whole, once, on first use; Android ships OGG, every other platform AAC.
 void ensureLoaded() {
@@ -50,6 +52,8 @@ void stopMusic() {
   if (audio()) audio()->stop(kMusicChannel);
 }
 
-void reset() { g_sounds = Sounds{}; }
+void reset() {
+  g_sounds = Sounds{};
+}
 
 }  // namespace game::sfx

@@ -9,7 +9,9 @@
 namespace game {
 
 static int g_appKeyListener = -1;
-int appKeyListener() { return g_appKeyListener; }
+int appKeyListener() {
+  return g_appKeyListener;
+}
 
 static void setGlobals() {
   Globals& g = globals();

@@ -43,7 +43,9 @@ int main(int argc, char** argv) {
       e.frame(0);
       // Drawing the frame once decodes every picture it shows.
       qm::renderOffscreen(e.drawList(), 2, *text);
-      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
     }
     std::sort(ms.begin(), ms.end());
     std::printf("%-8s %10.2f %10.2f\n", name.c_str(), ms.front(), ms[ms.size() / 2]);

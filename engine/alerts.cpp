@@ -88,7 +88,8 @@ GroupPtr Alerts::buildDialog(Open& a) {
 }
 
 void Alerts::answer(int id, int button) {
-  auto it = std::find_if(open_.begin(), open_.end(), [id](const Open& o) { return o.info.id == id; });
+  auto it =
+      std::find_if(open_.begin(), open_.end(), [id](const Open& o) { return o.info.id == id; });
   if (it == open_.end()) return;
   Open a = std::move(*it);
   open_.erase(it);

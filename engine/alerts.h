@@ -29,8 +29,7 @@ class Alerts {
   explicit Alerts(Stage& s) : stage_(s) {}
   // With an owner, the answer is dropped if the owner is gone when it arrives.
   int show(const std::string& title, const std::string& message,
-           const std::vector<std::string>& buttons, AlertAnswer answer = {},
-           Lifetime owner = {});
+           const std::vector<std::string>& buttons, AlertAnswer answer = {}, Lifetime owner = {});
   // Closes an alert as if the given button (or -1) were pressed.
   void answer(int id, int button);
   void dismissTop() {

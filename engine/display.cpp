@@ -7,23 +7,34 @@ namespace qm {
 
 const char* phaseName(TouchPhase p) {
   switch (p) {
-    case TouchPhase::Began: return "began";
-    case TouchPhase::Moved: return "moved";
-    case TouchPhase::Ended: return "ended";
-    case TouchPhase::Cancelled: return "cancelled";
+    case TouchPhase::Began:
+      return "began";
+    case TouchPhase::Moved:
+      return "moved";
+    case TouchPhase::Ended:
+      return "ended";
+    case TouchPhase::Cancelled:
+      return "cancelled";
   }
   return "?";
 }
 
 const char* kindName(Kind k) {
   switch (k) {
-    case Kind::Picture: return "picture";
-    case Kind::Group: return "group";
-    case Kind::Rect: return "rect";
-    case Kind::RoundedRect: return "roundedRect";
-    case Kind::Circle: return "circle";
-    case Kind::Polygon: return "polygon";
-    case Kind::Text: return "text";
+    case Kind::Picture:
+      return "picture";
+    case Kind::Group:
+      return "group";
+    case Kind::Rect:
+      return "rect";
+    case Kind::RoundedRect:
+      return "roundedRect";
+    case Kind::Circle:
+      return "circle";
+    case Kind::Polygon:
+      return "polygon";
+    case Kind::Text:
+      return "text";
   }
   return "?";
 }
@@ -91,7 +102,9 @@ bool Shape::hits(float sx, float sy) const {
   return DisplayObject::hits(sx, sy);
 }
 
-void Group::insert(ObjectPtr child) { insertAt(children_.size(), std::move(child)); }
+void Group::insert(ObjectPtr child) {
+  insertAt(children_.size(), std::move(child));
+}
 
 void Group::insertAt(size_t index, ObjectPtr child) {
   if (!child) return;
@@ -137,7 +150,9 @@ PicturePtr newPicture(const std::string& path, float w, float h, float x, float 
   return p;
 }
 
-GroupPtr newGroup() { return std::make_shared<Group>(); }
+GroupPtr newGroup() {
+  return std::make_shared<Group>();
+}
 
 static ShapePtr shape(Kind k, float x, float y, float w, float h, Color fill) {
   auto s = std::make_shared<Shape>(k);

@@ -126,9 +126,9 @@ using PicturePtr = std::shared_ptr<Picture>;
 class Shape : public DisplayObject {
  public:
   explicit Shape(Kind k) : DisplayObject(k) {}
-  float cornerRadius = 0;      // rounded rectangles
-  float radius = 0;            // circles
-  std::vector<Point> points;   // polygons, relative to the anchor point
+  float cornerRadius = 0;     // rounded rectangles
+  float radius = 0;           // circles
+  std::vector<Point> points;  // polygons, relative to the anchor point
   bool hits(float sx, float sy) const override;
 };
 using ShapePtr = std::shared_ptr<Shape>;

@@ -39,7 +39,9 @@ void Engine::key(const std::string& name, const std::string& phase) {
   queue_.push_back({Input::Key, TouchPhase::Began, 0, 0, 0, name, phase});
 }
 
-void Engine::resume() { queue_.push_back({Input::Resume, TouchPhase::Began, 0, 0, 0, {}, {}}); }
+void Engine::resume() {
+  queue_.push_back({Input::Resume, TouchPhase::Began, 0, 0, 0, {}, {}});
+}
 
 void Engine::handle(const Input& in) {
   switch (in.type) {
@@ -95,7 +97,9 @@ bool Engine::animating() const {
   return false;
 }
 
-void Engine::registerScrollView(const std::shared_ptr<ScrollView>& v) { scrollViews_.push_back(v); }
+void Engine::registerScrollView(const std::shared_ptr<ScrollView>& v) {
+  scrollViews_.push_back(v);
+}
 
 // ---- drawing ----
 
@@ -155,7 +159,9 @@ struct Builder {
     std::vector<Point> ring;
     switch (s.kind()) {
       case Kind::Rect:
-        ring = {{o.x, o.y}, {o.x + s.width, o.y}, {o.x + s.width, o.y + s.height},
+        ring = {{o.x, o.y},
+                {o.x + s.width, o.y},
+                {o.x + s.width, o.y + s.height},
                 {o.x, o.y + s.height}};
         break;
       case Kind::RoundedRect: {

@@ -17,7 +17,9 @@ struct Color {
 // Content-unit rectangle: left, top, width, height.
 struct Box {
   float x = 0, y = 0, w = 0, h = 0;
-  bool contains(float px, float py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
+  bool contains(float px, float py) const {
+    return px >= x && px <= x + w && py >= y && py <= y + h;
+  }
 };
 
 }  // namespace qm

@@ -8,8 +8,12 @@ namespace qm {
 using Lifetime = std::weak_ptr<const void>;
 using LifetimeOwner = std::shared_ptr<const void>;
 
-inline LifetimeOwner newLifetime() { return std::make_shared<int>(0); }
+inline LifetimeOwner newLifetime() {
+  return std::make_shared<int>(0);
+}
 // True when the callback may run: it has no owner, or its owner is still alive.
-inline bool alive(const Lifetime& l, bool hadOwner) { return !hadOwner || !l.expired(); }
+inline bool alive(const Lifetime& l, bool hadOwner) {
+  return !hadOwner || !l.expired();
+}
 
 }  // namespace qm

@@ -4,7 +4,9 @@
 
 namespace qm {
 
-void SceneManager::add(const std::string& name, SceneFactory f) { factories_[name] = std::move(f); }
+void SceneManager::add(const std::string& name, SceneFactory f) {
+  factories_[name] = std::move(f);
+}
 
 void SceneManager::gotoScene(const std::string& name) {
   if (!known(name)) {
@@ -15,7 +17,9 @@ void SceneManager::gotoScene(const std::string& name) {
   pending_ = name;
 }
 
-Scene* SceneManager::current() { return find(current_); }
+Scene* SceneManager::current() {
+  return find(current_);
+}
 
 Scene* SceneManager::find(const std::string& name) {
   auto it = live_.find(name);

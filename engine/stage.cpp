@@ -5,7 +5,10 @@
 namespace qm {
 
 Stage::Stage()
-    : root_(newGroup()), scenes_(newGroup()), overlays_(newGroup()), alerts_(newGroup()),
+    : root_(newGroup()),
+      scenes_(newGroup()),
+      overlays_(newGroup()),
+      alerts_(newGroup()),
       debug_(newGroup()) {
   root_->insert(scenes_);
   root_->insert(overlays_);
@@ -47,7 +50,9 @@ void Stage::setFocus(DisplayObject* obj, int touchId) {
   focus_[touchId] = obj->shared_from_this();
 }
 
-void Stage::releaseFocus(int touchId) { focus_.erase(touchId); }
+void Stage::releaseFocus(int touchId) {
+  focus_.erase(touchId);
+}
 
 DisplayObject* Stage::focusOf(int touchId) const {
   auto it = focus_.find(touchId);

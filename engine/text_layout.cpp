@@ -8,7 +8,9 @@ namespace qm {
 
 static TextMetrics* g_metrics = nullptr;
 
-void setTextMetrics(TextMetrics* m) { g_metrics = m; }
+void setTextMetrics(TextMetrics* m) {
+  g_metrics = m;
+}
 
 Point measureText(const std::string& text, float size, bool bold) {
   if (g_metrics) return g_metrics->measure(text, size, bold);

@@ -25,8 +25,12 @@ struct TweenRecord {
   bool started = false, cancelled = false, done = false;
 };
 
-bool isRunning(const TimerHandle& h) { return h && !h->cancelled && !h->done; }
-bool isRunning(const TweenHandle& h) { return h && !h->cancelled && !h->done; }
+bool isRunning(const TimerHandle& h) {
+  return h && !h->cancelled && !h->done;
+}
+bool isRunning(const TweenHandle& h) {
+  return h && !h->cancelled && !h->done;
+}
 
 TimerHandle Timers::after(double delayMs, std::function<void()> fn, int iterations,
                           Lifetime owner) {

@@ -12,7 +12,8 @@ nlohmann::json dumpTree(DisplayObject& root) {
     ids[&o] = id;
     nlohmann::json j;
     j["id"] = id;
-    j["parent"] = o.parent() && ids.count(o.parent()) ? nlohmann::json(ids[o.parent()]) : nlohmann::json();
+    j["parent"] =
+        o.parent() && ids.count(o.parent()) ? nlohmann::json(ids[o.parent()]) : nlohmann::json();
     j["kind"] = kindName(o.kind());
     if (o.kind() == Kind::Picture) j["path"] = static_cast<Picture&>(o).path();
     if (o.kind() == Kind::Text) j["text"] = static_cast<Text&>(o).text;

@@ -82,9 +82,13 @@ struct SimulatedAds::Banner : BannerProvider {
 
 SimulatedAds::SimulatedAds(Log* log, std::function<void(const std::string&)> presentInterstitial,
                            std::function<void(float, float)> presentBanner)
-    : log_(log), presentInterstitial_(std::move(presentInterstitial)),
-      presentBanner_(std::move(presentBanner)), a_(new A(*this)), b_(new B(*this)),
-      c_(new C(*this)), banner_(new Banner(*this)) {}
+    : log_(log),
+      presentInterstitial_(std::move(presentInterstitial)),
+      presentBanner_(std::move(presentBanner)),
+      a_(new A(*this)),
+      b_(new B(*this)),
+      c_(new C(*this)),
+      banner_(new Banner(*this)) {}
 
 SimulatedAds::~SimulatedAds() {
   delete a_;
@@ -93,14 +97,24 @@ SimulatedAds::~SimulatedAds() {
   delete banner_;
 }
 
-AdComponents SimulatedAds::components() { return {a_, b_, c_, banner_}; }
+AdComponents SimulatedAds::components() {
+  return {a_, b_, c_, banner_};
+}
 
 void SimulatedAds::setFill(char network, bool on) {
   switch (network) {
-    case 'A': fill.fillA = on; break;
-    case 'B': fill.fillB = on; break;
-    case 'C': fill.fillC = on; break;
-    default: fill.fillBanner = on; break;
+    case 'A':
+      fill.fillA = on;
+      break;
+    case 'B':
+      fill.fillB = on;
+      break;
+    case 'C':
+      fill.fillC = on;
+      break;
+    default:
+      fill.fillBanner = on;
+      break;
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 namespace qm {
@@ -26,7 +25,9 @@ void FileAnalytics::designEvent(const std::string& eventId) {
   append("design", eventId);
 }
 
-void FileAnalytics::sceneChanged(const std::string& scene) { append("scene", scene); }
+void FileAnalytics::sceneChanged(const std::string& scene) {
+  append("scene", scene);
+}
 
 void FileAnalytics::append(const std::string& kind, const std::string& value) {
   nlohmann::json line = {{"kind", kind}, {"value", value}, {"build", build_}};

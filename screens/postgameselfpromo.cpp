@@ -35,8 +35,9 @@ class PromoScene : public qm::Scene {
     view().clear();
     const Globals& g = globals();
     view().insert(artassets::getBackground2());
-    for (auto [text, y] : {std::pair<const char*, float>{"You do great in escape games !", kHeadline1Y},
-                           {"Limited Time Offer: 3 free games.", kHeadline2Y}}) {
+    for (auto [text, y] :
+         {std::pair<const char*, float>{"You do great in escape games !", kHeadline1Y},
+          {"Limited Time Offer: 3 free games.", kHeadline2Y}}) {
       auto headline = qm::newText(text, g._hW, y, kHeadlineSize, true, kHeadlineInk);
       headline->fitWidth = g._W - 16;
       view().insert(headline);

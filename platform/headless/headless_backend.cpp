@@ -4,7 +4,9 @@
 
 namespace qm {
 
-void RecordingOutward::openUrl(const std::string& url) { opened.push_back(url); }
+void RecordingOutward::openUrl(const std::string& url) {
+  opened.push_back(url);
+}
 
 void RecordingOutward::showRatingPopup(const std::string&, const std::string& androidPackage,
                                        const std::vector<std::string>&) {

@@ -15,12 +15,12 @@ struct Key {
 };
 
 const Key kKeys[] = {
-    {"1.png", 57, 57, 85, 195, "1", "number"},     {"2.png", 57, 57, 136, 195, "2", "number"},
-    {"3.png", 57, 57, 185, 195, "3", "number"},    {"4.png", 57, 57, 235, 195, "4", "number"},
-    {"5.png", 57, 57, 85, 249, "5", "number"},     {"6.png", 57, 57, 136, 249, "6", "number"},
-    {"7.png", 57, 57, 185, 249, "7", "number"},    {"8.png", 57, 57, 235, 249, "8", "number"},
-    {"9.png", 57, 57, 132, 301, "9", "number"},    {"0.png", 57, 57, 185, 301, "0", "number"},
-    {"clear.png", 81, 35, 115, 355, "", "clear"},  {"enter.png", 81, 35, 207, 355, "", "enter"},
+    {"1.png", 57, 57, 85, 195, "1", "number"},    {"2.png", 57, 57, 136, 195, "2", "number"},
+    {"3.png", 57, 57, 185, 195, "3", "number"},   {"4.png", 57, 57, 235, 195, "4", "number"},
+    {"5.png", 57, 57, 85, 249, "5", "number"},    {"6.png", 57, 57, 136, 249, "6", "number"},
+    {"7.png", 57, 57, 185, 249, "7", "number"},   {"8.png", 57, 57, 235, 249, "8", "number"},
+    {"9.png", 57, 57, 132, 301, "9", "number"},   {"0.png", 57, 57, 185, 301, "0", "number"},
+    {"clear.png", 81, 35, 115, 355, "", "clear"}, {"enter.png", 81, 35, 207, 355, "", "enter"},
 };
 
 struct PadState {
@@ -63,8 +63,7 @@ qm::GroupPtr getNumPad(const std::string& answer) {
   pad->x = kPadParkedOffset;
   const Globals& g = globals();
   auto background = engine().picture("assets/numpad/numpad.jpg", 300, 350, g._hW, g._hH);
-  background->addTouchHandler(
-      [state](qm::TouchEvent& e) { return onPadTouch(state, "", "", e); });
+  background->addTouchHandler([state](qm::TouchEvent& e) { return onPadTouch(state, "", "", e); });
   pad->insert(background);
   auto display = qm::newText("", g._hW, g._hH - 123, 33, false, {0, 0, 0, 1});
   display->name = "numpad display";

@@ -11,7 +11,8 @@ qm::GroupPtr getBriefcaseBar() {
   auto bar = qm::newGroup();
   bar->name = "briefcase";
   for (int slot = 0; slot < 4; ++slot)
-    bar->insert(engine().picture("assets/briefcase.jpg", 50, 50, 30 + 50 * slot, globals()._H - 70));
+    bar->insert(
+        engine().picture("assets/briefcase.jpg", 50, 50, 30 + 50 * slot, globals()._H - 70));
   return bar;
 }
 
@@ -31,15 +32,15 @@ qm::GroupPtr getHomeKey() {
   key->name = "home key";
   key->addTouchHandler([](qm::TouchEvent& e) {
     if (e.phase != qm::TouchPhase::Ended) return false;
-    engine().alerts().show(
-        "Main Menu", "Would you like to go back to main menu?", {"No, Thanks", "Yes"},
-        [](int button) {
-          if (button != 1) return;
-          showInterstitialSequentially("Home From Level");
-          const std::string& scene = engine().scenes().currentName();
-          engine().scenes().gotoScene(scene == "level10" || scene == "level50" ? "postgameselfpromo"
-                                                                              : "menu");
-        });
+    engine().alerts().show("Main Menu", "Would you like to go back to main menu?",
+                           {"No, Thanks", "Yes"}, [](int button) {
+                             if (button != 1) return;
+                             showInterstitialSequentially("Home From Level");
+                             const std::string& scene = engine().scenes().currentName();
+                             engine().scenes().gotoScene(scene == "level10" || scene == "level50"
+                                                             ? "postgameselfpromo"
+                                                             : "menu");
+                           });
     return false;
   });
   group->insert(key);

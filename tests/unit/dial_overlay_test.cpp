@@ -82,9 +82,8 @@ TEST(dial_overlay, ReopeningBuildsAFreshOverlayAroundTheSameRings) {
   ASSERT_NE(first, nullptr);
   ASSERT_TRUE(g.run("tap 260 200\nexpect picture door4/circle_03.png rotation 60")) << g.errors;
   int overlays = 0;
-  qm::walk(g.engine().stage().root(), [&](qm::DisplayObject& o, int) {
-    overlays += o.name == "dial overlay";
-  });
+  qm::walk(g.engine().stage().root(),
+           [&](qm::DisplayObject& o, int) { overlays += o.name == "dial overlay"; });
   EXPECT_EQ(overlays, 1);  // the closed one is gone, not piled up under the new one
   qm::Group* second = overlayOf(g);
   ASSERT_NE(second, nullptr);

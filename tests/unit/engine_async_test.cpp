@@ -53,7 +53,8 @@ TEST_F(AsyncFixture, CancelledTweensAndTimersStop) {
   e->stage().scenes().insert(o);
   auto tween = e->tweens().to(o, {100.f, {}, {}, {}}, 100);
   int fired = 0;
-  auto timer = e->timers().after(50, [&] { ++fired; }, 0);
+  auto timer = e->timers().after(
+      50, [&] { ++fired; }, 0);
   e->frame(60);
   float halfway = o->x;
   e->tweens().cancel(tween);
@@ -65,7 +66,8 @@ TEST_F(AsyncFixture, CancelledTweensAndTimersStop) {
 
 TEST_F(AsyncFixture, RepeatingTimerFiresInOrder) {
   std::vector<double> at;
-  e->timers().after(100, [&] { at.push_back(e->timers().now()); }, 3);
+  e->timers().after(
+      100, [&] { at.push_back(e->timers().now()); }, 3);
   e->frame(1000);
   EXPECT_EQ(at, (std::vector<double>{100, 200, 300}));
 }
@@ -78,9 +80,10 @@ TEST_F(AsyncFixture, TweenTimerAndAlertThatOutliveTheirSceneAreHarmless) {
   e->tweens().to(picture, {200.f, {}, {}, {}}, 1000);
   picture.reset();  // only the scene holds it now
   bool timerRan = false, answerRan = false;
-  e->timers().after(500, [&] { timerRan = true; }, 1, room->lifetime());
-  int alert = e->alerts().show("Hint", "text", {"OK"}, [&](int) { answerRan = true; },
-                               room->lifetime());
+  e->timers().after(
+      500, [&] { timerRan = true; }, 1, room->lifetime());
+  int alert = e->alerts().show(
+      "Hint", "text", {"OK"}, [&](int) { answerRan = true; }, room->lifetime());
   leaveAndPurge();
   EXPECT_TRUE(weak.expired());
   e->frame(2000);  // the tween's object and the timer's scene are gone
@@ -111,7 +114,10 @@ TEST_F(AsyncFixture, AlertsStackNewestOnTopAndSurviveSceneChanges) {
 TEST_F(AsyncFixture, AnOpenAlertTakesTouchesMeantForTheSceneBeneath) {
   bool reached = false;
   auto under = qm::newRect(160, 240, 320, 480, {});
-  under->addTouchHandler([&](qm::TouchEvent&) { reached = true; return false; });
+  under->addTouchHandler([&](qm::TouchEvent&) {
+    reached = true;
+    return false;
+  });
   e->scenes().current()->view().insert(under);
   e->alerts().show("Main Menu", "m", {"No, Thanks", "Yes"});
   e->touch(qm::TouchPhase::Began, 20, 20);

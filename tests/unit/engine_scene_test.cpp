@@ -50,7 +50,7 @@ TEST_F(EngineFixture, SceneChangeRunsThePhasesInOrderAfterTheHandler) {
   EXPECT_EQ(seenInHandler, "a");
   EXPECT_EQ(e->scenes().currentName(), "b");
   EXPECT_EQ(events, (std::vector<std::string>{"a hide will", "b create", "b show will",
-                                               "a hide did", "b show did"}));
+                                              "a hide did", "b show did"}));
   events.clear();
   e->scenes().purgeHidden();
   EXPECT_EQ(events, (std::vector<std::string>{"a destroy"}));
@@ -82,7 +82,7 @@ TEST_F(EngineFixture, PurgingTheSceneBeingLeftStillHidesItFirst) {
   e->scenes().gotoScene("purger");
   e->frame(0);
   EXPECT_EQ(events, (std::vector<std::string>{"a hide will", "purger create", "a hide did",
-                                               "a destroy", "purger show did"}));
+                                              "a destroy", "purger show did"}));
 }
 
 TEST_F(EngineFixture, TouchGoesTopmostFirstUntilClaimedAndSkipsHidden) {
@@ -92,10 +92,22 @@ TEST_F(EngineFixture, TouchGoesTopmostFirstUntilClaimedAndSkipsHidden) {
   auto hidden = qm::newRect(50, 50, 100, 100, {});
   auto top = qm::newCircle(50, 50, 10, {});
   hidden->visible = false;
-  bottom->addTouchHandler([&](qm::TouchEvent&) { got.push_back("bottom"); return false; });
-  middle->addTouchHandler([&](qm::TouchEvent&) { got.push_back("middle"); return true; });
-  hidden->addTouchHandler([&](qm::TouchEvent&) { got.push_back("hidden"); return false; });
-  top->addTouchHandler([&](qm::TouchEvent&) { got.push_back("top"); return false; });
+  bottom->addTouchHandler([&](qm::TouchEvent&) {
+    got.push_back("bottom");
+    return false;
+  });
+  middle->addTouchHandler([&](qm::TouchEvent&) {
+    got.push_back("middle");
+    return true;
+  });
+  hidden->addTouchHandler([&](qm::TouchEvent&) {
+    got.push_back("hidden");
+    return false;
+  });
+  top->addTouchHandler([&](qm::TouchEvent&) {
+    got.push_back("top");
+    return false;
+  });
   for (auto& o : {bottom, middle, hidden}) e->stage().scenes().insert(o);
   e->stage().scenes().insert(top);
   e->stage().dispatchTouch(qm::TouchPhase::Began, 0, 52, 52);  // inside the circle
@@ -114,7 +126,10 @@ TEST_F(EngineFixture, FocusSendsTheRestOfTheTouchToItsHolderAlone) {
     if (t.phase == qm::TouchPhase::Began) e->stage().setFocus(holder.get(), t.id);
     return true;
   });
-  other->addTouchHandler([&](qm::TouchEvent&) { got.push_back("other"); return true; });
+  other->addTouchHandler([&](qm::TouchEvent&) {
+    got.push_back("other");
+    return true;
+  });
   e->stage().scenes().insert(holder);
   e->stage().scenes().insert(other);
   e->stage().dispatchTouch(qm::TouchPhase::Began, 3, 50, 50);

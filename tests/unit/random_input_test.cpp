@@ -2,11 +2,10 @@
 // invariants that must hold whatever the player does: no crash, at most one room view shown,
 // lastLevelOpened never falls.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
-
-#include <unistd.h>
 
 #include "app/game_host.h"
 #include "app/gamesettings.h"
@@ -16,7 +15,8 @@
 namespace {
 
 TEST(RandomInput, InvariantsHoldInEveryScene) {
-  auto docs = std::filesystem::temp_directory_path() / ("qm-random-input-" + std::to_string(getpid()));
+  auto docs =
+      std::filesystem::temp_directory_path() / ("qm-random-input-" + std::to_string(getpid()));
   std::filesystem::remove_all(docs);
   game::HostOptions o;
   o.documentsDir = docs.string();
@@ -25,7 +25,9 @@ TEST(RandomInput, InvariantsHoldInEveryScene) {
   game::GameHost host(o);
   qm::Engine& e = host.engine();
   std::mt19937 rng(20261222);
-  auto coord = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+  auto coord = [&](float lo, float hi) {
+    return std::uniform_real_distribution<float>(lo, hi)(rng);
+  };
 
   std::vector<std::string> scenes = {"menu", "levels", "postgameselfpromo", "dummyscene"};
   for (int n = 1; n <= 50; ++n) scenes.push_back("level" + std::to_string(n));
@@ -46,14 +48,16 @@ TEST(RandomInput, InvariantsHoldInEveryScene) {
         e.touch(qm::TouchPhase::Ended, x + coord(-3, 3), y + coord(-3, 3));
       } else if (what < 16) {
         e.touch(qm::TouchPhase::Began, x, y);
-        for (int m = 0; m < 6; ++m) e.touch(qm::TouchPhase::Moved, x + coord(-80, 80), y + coord(-80, 80));
+        for (int m = 0; m < 6; ++m)
+          e.touch(qm::TouchPhase::Moved, x + coord(-80, 80), y + coord(-80, 80));
         e.touch(qm::TouchPhase::Ended, coord(0, 320), coord(0, 480));
       } else if (what == 16) {
         e.key("back", "down");
         e.key("back", "up");
       } else if (what == 17 && e.alerts().count()) {
         const qm::AlertInfo* top = e.alerts().top();
-        int button = std::uniform_int_distribution<int>(-1, static_cast<int>(top->buttons.size()) - 1)(rng);
+        int button =
+            std::uniform_int_distribution<int>(-1, static_cast<int>(top->buttons.size()) - 1)(rng);
         e.alerts().answer(top->id, button);
       } else {
         e.frame(coord(0, 400));

@@ -19,7 +19,8 @@ struct SettingsFixture : ::testing::Test {
   std::unique_ptr<qm::FileStorage> storage;
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("qm-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("qm-settings-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     storage = std::make_unique<qm::FileStorage>(dir.string());
     game::resetGameSettings();
@@ -85,7 +86,10 @@ TEST_F(SettingsFixture, HalfValidFilesKeepWhatIsValid) {
   };
   const Case cases[] = {
       {{{"lastLevelOpened", 23}, {"ratedUsOnAppStore", "Maybe"}}, 23, "No", true},
-      {{{"lastLevelOpened", 99}, {"soundOn", "yes"}, {"ratedUsOnAppStore", "Yes"}}, 50, "Yes", true},
+      {{{"lastLevelOpened", 99}, {"soundOn", "yes"}, {"ratedUsOnAppStore", "Yes"}},
+       50,
+       "Yes",
+       true},
       {{{"lastLevelOpened", -4}, {"soundOn", false}}, 1, "No", false},
       {{{"lastLevelOpened", "12"}, {"ratedUsCount", 2.5}}, 1, "No", true},
       {{{"lastLevelOpened", 7.0}, {"extra", true}}, 7, "No", true},

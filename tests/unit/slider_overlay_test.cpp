@@ -30,7 +30,8 @@ qm::DisplayObject* pictureEndingWith(GameRun& g, const std::string& suffix) {
   qm::walk(g.engine().stage().root(), [&](qm::DisplayObject& o, int) {
     if (found || o.kind() != qm::Kind::Picture) return;
     const std::string& p = static_cast<qm::Picture&>(o).path();
-    if (p.size() >= suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0)
+    if (p.size() >= suffix.size() &&
+        p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0)
       found = &o;
   });
   return found;
@@ -44,9 +45,18 @@ TEST(slider_overlay, RoomsBuildFourStripsInOneGroupBetweenRoomViewAndHud) {
     const char* mainView;
   };
   const Case cases[] = {
-      {"level7", "assets/doors/door7/", {"panel_01.jpg", "panel_02.jpg", "panel_03.jpg", "panel_04.jpg"}, "door_01.jpg"},
-      {"level10", "assets/doors/door10/", {"panel_01.jpg", "panel_02.jpg", "panel_03.jpg", "panel_04.jpg"}, "1_door.jpg"},
-      {"level19", "assets/doors/door19/", {"panel_1.jpg", "panel_2.jpg", "panel_3.jpg", "panel_4.jpg"}, "1_door.jpg"},
+      {"level7",
+       "assets/doors/door7/",
+       {"panel_01.jpg", "panel_02.jpg", "panel_03.jpg", "panel_04.jpg"},
+       "door_01.jpg"},
+      {"level10",
+       "assets/doors/door10/",
+       {"panel_01.jpg", "panel_02.jpg", "panel_03.jpg", "panel_04.jpg"},
+       "1_door.jpg"},
+      {"level19",
+       "assets/doors/door19/",
+       {"panel_1.jpg", "panel_2.jpg", "panel_3.jpg", "panel_4.jpg"},
+       "1_door.jpg"},
   };
   const float xs[4] = {48, 123, 197, 272};
   for (const Case& c : cases) {

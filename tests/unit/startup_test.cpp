@@ -1,18 +1,18 @@
 // Start-up: the shared tables, the platform rules and the sounds each device gets.
+#include "app/startup.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
-
-#include <unistd.h>
 
 #include "app/context.h"
 #include "app/game_host.h"
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/sfx.h"
-#include "app/startup.h"
 #include "engine/tree_dump.h"
 
 namespace {
@@ -101,7 +101,8 @@ TEST(Assets, EveryPictureAScenePutsOnScreenExists) {
   for (int n = 1; n <= 50; ++n) scenes.push_back("level" + std::to_string(n));
   for (const std::string& name : scenes) {
     if (!e.scenes().known(name)) continue;
-    if (name.rfind("level", 0) == 0 && name != "levels") game::globals().levelInPlay = std::stoi(name.substr(5));
+    if (name.rfind("level", 0) == 0 && name != "levels")
+      game::globals().levelInPlay = std::stoi(name.substr(5));
     e.scenes().gotoScene(name);
     e.frame(0);
     for (auto& o : qm::dumpTree(e.stage().root()))

@@ -23,9 +23,11 @@ constexpr int kBeat = kRate * 60 / kBpm;  // 36750 samples, exact
 static_assert(kRate * 60 % kBpm == 0, "a beat must be a whole number of samples");
 constexpr int kBar = kBeat * 4;
 constexpr int kBars = 8;
-constexpr int kLoop = kBar * kBars;       // 1,176,000 samples: 26.67 s
+constexpr int kLoop = kBar * kBars;  // 1,176,000 samples: 26.67 s
 
-double midiHz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double midiHz(double note) {
+  return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 // A sine table: fast and exactly the same on every run.
 struct SineTable {
@@ -79,9 +81,12 @@ void padNote(Ring& ring, long start, long length, double note, double amp, doubl
   const auto& s = sine();
   for (long i = 0; i < total; ++i) {
     double env;
-    if (i < attack) env = 0.5 - 0.5 * std::cos(kPi * i / attack);
-    else if (i < length) env = 1.0;
-    else env = 0.5 + 0.5 * std::cos(kPi * (i - length) / release);
+    if (i < attack)
+      env = 0.5 - 0.5 * std::cos(kPi * i / attack);
+    else if (i < length)
+      env = 1.0;
+    else
+      env = 0.5 + 0.5 * std::cos(kPi * (i - length) / release);
     const double t = double(i) / kRate;
     double v = 0;
     for (int d = 0; d < 3; ++d) {
@@ -152,9 +157,9 @@ void bass(Ring& ring, long start, long length, double note, double amp) {
   const auto& s = sine();
   for (long i = 0; i < length + release; ++i) {
     const double t = double(i) / kRate;
-    double env = i < attack ? double(i) / attack
-                            : i < length ? 1.0 - 0.35 * double(i - attack) / length
-                                         : 0.65 * (1.0 - double(i - length) / release);
+    double env = i < attack   ? double(i) / attack
+                 : i < length ? 1.0 - 0.35 * double(i - attack) / length
+                              : 0.65 * (1.0 - double(i - length) / release);
     const double v = s(hz * t) + 0.18 * s(2 * hz * t) + 0.05 * s(3 * hz * t);
     ring.add(start + i, float(v * env * amp), 0.0);
   }
@@ -218,7 +223,11 @@ Pcm makeMusic() {
       {41, {53, 57, 60, 0}, {65, 69, 72, 77}}, {40, {52, 56, 59, 62}, {64, 68, 71, 76}},
   };
   // The music-box tune: (bar, beat, note).
-  struct Tone { int bar; double beat; int note; };
+  struct Tone {
+    int bar;
+    double beat;
+    int note;
+  };
   static const Tone tune[] = {
       {0, 0, 76}, {0, 2, 74}, {0, 3, 72}, {1, 0, 69}, {1, 3, 72}, {2, 0, 76}, {2, 2, 74},
       {2, 3, 76}, {3, 0, 79}, {3, 2, 74}, {4, 0, 77}, {4, 2, 76}, {4, 3, 74}, {5, 0, 72},
@@ -243,8 +252,8 @@ Pcm makeMusic() {
     for (int e = 0; e < 8; ++e) {
       if (b % 2 == 1 && e >= 6) continue;
       const double accent = e % 2 == 0 ? 1.0 : 0.72;
-      pluck(ring, bar + long(e) * kBeat / 2, c.arp[pattern[e]], 0.16 * accent,
-            e % 2 ? 0.45 : -0.35, kit::seedOf("pluck") + uint64_t(b * 8 + e));
+      pluck(ring, bar + long(e) * kBeat / 2, c.arp[pattern[e]], 0.16 * accent, e % 2 ? 0.45 : -0.35,
+            kit::seedOf("pluck") + uint64_t(b * 8 + e));
     }
   };
   auto tunePart = [&] {
@@ -293,8 +302,8 @@ Pcm makeTouch() {
   const auto& s = sine();
   for (int i = 0; i < n; ++i) {
     const double t = double(i) / kRate;
-    double v = 0.55 * std::exp(-t / 0.006) * s(1850 * t) + 0.45 * std::exp(-t / 0.012) * s(760 * t) +
-               0.25 * std::exp(-t / 0.02) * s(410 * t);
+    double v = 0.55 * std::exp(-t / 0.006) * s(1850 * t) +
+               0.45 * std::exp(-t / 0.012) * s(760 * t) + 0.25 * std::exp(-t / 0.02) * s(410 * t);
     lp = lp * 0.6f + float(rng.range(-1, 1)) * 0.4f;
     v += lp * std::exp(-t / 0.0015) * 0.6;
     const double fadeIn = std::min(1.0, i / 12.0);
@@ -314,10 +323,14 @@ const Pcm& touch() {
 }
 
 static art::Registrar sounds([] {
-  art::sound("assets/audio/music.ogg", [](const std::string& p) { return writeOgg(music(), p, 0.3f); });
-  art::sound("assets/audio/music.aac", [](const std::string& p) { return writeAac(music(), p, 128000); });
-  art::sound("assets/audio/touch.ogg", [](const std::string& p) { return writeOgg(touch(), p, 0.5f); });
-  art::sound("assets/audio/touch.aac", [](const std::string& p) { return writeAac(touch(), p, 64000); });
+  art::sound("assets/audio/music.ogg",
+             [](const std::string& p) { return writeOgg(music(), p, 0.3f); });
+  art::sound("assets/audio/music.aac",
+             [](const std::string& p) { return writeAac(music(), p, 128000); });
+  art::sound("assets/audio/touch.ogg",
+             [](const std::string& p) { return writeOgg(touch(), p, 0.5f); });
+  art::sound("assets/audio/touch.aac",
+             [](const std::string& p) { return writeAac(touch(), p, 64000); });
 });
 
 }  // namespace

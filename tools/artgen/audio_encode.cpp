@@ -1,8 +1,8 @@
 #include "tools/artgen/audio_encode.h"
 
-#include <vorbis/vorbisenc.h>
 #include <vo-aacenc/cmnMemory.h>
 #include <vo-aacenc/voAAC.h>
+#include <vorbis/vorbisenc.h>
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,9 @@ namespace art::kit {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-double deg(double d) { return d * kPi / 180.0; }
+double deg(double d) {
+  return d * kPi / 180.0;
+}
 
 // A colour stop on a gradient.
 void stop(cairo_pattern_t* p, double at, Colour c, double alphaScale = 1.0) {
@@ -16,7 +18,10 @@ void stop(cairo_pattern_t* p, double at, Colour c, double alphaScale = 1.0) {
 
 void fillWith(cairo_t* cr, cairo_pattern_t* p, bool preserve = false) {
   cairo_set_source(cr, p);
-  if (preserve) cairo_fill_preserve(cr); else cairo_fill(cr);
+  if (preserve)
+    cairo_fill_preserve(cr);
+  else
+    cairo_fill(cr);
   cairo_pattern_destroy(p);
 }
 
@@ -76,7 +81,9 @@ ScreenCoords::ScreenCoords(cairo_t* cr) : cr_(cr) {
   cairo_save(cr_);
   cairo_translate(cr_, kRoomOffsetX, kRoomOffsetY);
 }
-ScreenCoords::~ScreenCoords() { cairo_restore(cr_); }
+ScreenCoords::~ScreenCoords() {
+  cairo_restore(cr_);
+}
 
 // ---------------------------------------------------------------- colour
 Colour rgb(int hex, double alpha) {
@@ -95,9 +102,15 @@ Colour darker(Colour c, double t) {
   Colour k{0.10, 0.05, 0.03, c.a};
   return mix(c, k, t);
 }
-Colour withAlpha(Colour c, double a) { return Colour{c.r, c.g, c.b, a}; }
-void set(cairo_t* cr, Colour c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
-void addStop(cairo_pattern_t* p, double at, Colour c, double alphaScale) { stop(p, at, c, alphaScale); }
+Colour withAlpha(Colour c, double a) {
+  return Colour{c.r, c.g, c.b, a};
+}
+void set(cairo_t* cr, Colour c) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
+void addStop(cairo_pattern_t* p, double at, Colour c, double alphaScale) {
+  stop(p, at, c, alphaScale);
+}
 
 // ---------------------------------------------------------------- randomness
 uint64_t Rng::next() {
@@ -106,9 +119,15 @@ uint64_t Rng::next() {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
-double Rng::uniform() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
-double Rng::range(double lo, double hi) { return lo + (hi - lo) * uniform(); }
-int Rng::integer(int lo, int hi) { return lo + int(next() % uint64_t(hi - lo + 1)); }
+double Rng::uniform() {
+  return double(next() >> 11) * (1.0 / 9007199254740992.0);
+}
+double Rng::range(double lo, double hi) {
+  return lo + (hi - lo) * uniform();
+}
+int Rng::integer(int lo, int hi) {
+  return lo + int(next() % uint64_t(hi - lo + 1));
+}
 uint64_t seedOf(const std::string& name) {
   uint64_t h = 1469598103934665603ull;
   for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
@@ -261,9 +280,15 @@ void woodGrain(cairo_t* cr, double x, double y, double w, double h, Colour base,
     for (double t = 0; t <= len; t += 4) {
       const double d = off + amp * std::sin(t * freq + ph);
       if (vertical) {
-        if (t == 0) cairo_move_to(cr, x + d, y + t); else cairo_line_to(cr, x + d, y + t);
+        if (t == 0)
+          cairo_move_to(cr, x + d, y + t);
+        else
+          cairo_line_to(cr, x + d, y + t);
       } else {
-        if (t == 0) cairo_move_to(cr, x + t, y + d); else cairo_line_to(cr, x + t, y + d);
+        if (t == 0)
+          cairo_move_to(cr, x + t, y + d);
+        else
+          cairo_line_to(cr, x + t, y + d);
       }
     }
     cairo_stroke(cr);
@@ -274,7 +299,10 @@ void woodGrain(cairo_t* cr, double x, double y, double w, double h, Colour base,
     const double kx = x + rng.range(0.15, 0.85) * w, ky = y + rng.range(0.1, 0.9) * h;
     Saved s2(cr);
     cairo_translate(cr, kx, ky);
-    if (vertical) cairo_scale(cr, 1.0, 2.2); else cairo_scale(cr, 2.2, 1.0);
+    if (vertical)
+      cairo_scale(cr, 1.0, 2.2);
+    else
+      cairo_scale(cr, 2.2, 1.0);
     for (int ring = 3; ring >= 1; --ring) {
       circle(cr, 0, 0, ring * 0.9);
       set(cr, withAlpha(darker(base, 0.5), 0.18));
@@ -289,8 +317,9 @@ void wall(cairo_t* cr, double x, double y, double w, double h, Colour c, WallPat
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
   verticalGradient(cr, x, y, w, h, lighter(c, 0.06), darker(c, 0.12));
-  const uint64_t seed = seedOf("wall") ^ uint64_t(int(c.r * 255) << 16 | int(c.g * 255) << 8 |
-                                                   int(c.b * 255)) ^ uint64_t(pattern);
+  const uint64_t seed = seedOf("wall") ^
+                        uint64_t(int(c.r * 255) << 16 | int(c.g * 255) << 8 | int(c.b * 255)) ^
+                        uint64_t(pattern);
   Rng rng(seed);
   switch (pattern) {
     case WallPattern::Plain:
@@ -341,8 +370,8 @@ void wall(cairo_t* cr, double x, double y, double w, double h, Colour c, WallPat
       int row = 0;
       for (double by = y; by < y + h; by += bh, ++row) {
         for (double bx = x - (row % 2 ? bw / 2 : 0); bx < x + w; bx += bw) {
-          Colour bc = mix(c, rng.uniform() < 0.5 ? darker(c, 0.2) : lighter(c, 0.12),
-                          rng.uniform());
+          Colour bc =
+              mix(c, rng.uniform() < 0.5 ? darker(c, 0.2) : lighter(c, 0.12), rng.uniform());
           roundedRect(cr, bx + 1.2, by + 1.2, bw - 2.4, bh - 2.4, 2);
           cairo_pattern_t* g = cairo_pattern_create_linear(0, by, 0, by + bh);
           stop(g, 0, lighter(bc, 0.08));
@@ -422,8 +451,7 @@ void floor(cairo_t* cr, double x, double y, double w, double h, FloorKind kind, 
       const double pw = 22;  // plank width at the far edge
       const double half = w / 2 + pw * 2;
       for (double u = -half; u < half; u += pw) {
-        Colour pc = mix(c, rng.uniform() < 0.5 ? darker(c, 0.14) : lighter(c, 0.08),
-                        rng.uniform());
+        Colour pc = mix(c, rng.uniform() < 0.5 ? darker(c, 0.14) : lighter(c, 0.08), rng.uniform());
         cairo_move_to(cr, sx(u, 1.4), y);
         cairo_line_to(cr, sx(u + pw, 1.4), y);
         cairo_line_to(cr, sx(u + pw, 1.0), y + h);
@@ -567,8 +595,7 @@ void escutcheonAndHandle(cairo_t* cr, double hx, double hy, double s, Colour met
 
 // The four-panel, plank or iron face of a door leaf, drawn into a quad (so it works both
 // flat and swung open).
-void leafFace(cairo_t* cr, const Quad& q, DoorStyle style, Colour wood, bool arched,
-              double shade) {
+void leafFace(cairo_t* cr, const Quad& q, DoorStyle style, Colour wood, bool arched, double shade) {
   auto leafPath = [&] {
     if (!arched) {
       q.rect(cr, 0, 0, 1, 1);
@@ -603,11 +630,16 @@ void leafFace(cairo_t* cr, const Quad& q, DoorStyle style, Colour wood, bool arc
     switch (style) {
       case DoorStyle::Panelled:
       case DoorStyle::Glass: {
-        struct P { double u0, v0, u1, v1; };
+        struct P {
+          double u0, v0, u1, v1;
+        };
         const bool glass = style == DoorStyle::Glass;
-        std::vector<P> ps = glass ? std::vector<P>{{0.14, 0.07, 0.86, 0.48}, {0.14, 0.58, 0.86, 0.92}}
-                                  : std::vector<P>{{0.14, 0.07, 0.46, 0.44}, {0.54, 0.07, 0.86, 0.44},
-                                                   {0.14, 0.55, 0.46, 0.92}, {0.54, 0.55, 0.86, 0.92}};
+        std::vector<P> ps = glass
+                                ? std::vector<P>{{0.14, 0.07, 0.86, 0.48}, {0.14, 0.58, 0.86, 0.92}}
+                                : std::vector<P>{{0.14, 0.07, 0.46, 0.44},
+                                                 {0.54, 0.07, 0.86, 0.44},
+                                                 {0.14, 0.55, 0.46, 0.92},
+                                                 {0.54, 0.55, 0.86, 0.92}};
         if (arched) {
           for (auto& p : ps) p.v0 = std::max(p.v0, 0.24);
         }
@@ -883,8 +915,7 @@ void door(cairo_t* cr, double x, double y, double w, double h, DoorStyle style, 
   // The swung leaf: hinge edge on the opening's left side; free edge nearer to us, so taller.
   const double sw = ow * 0.55;
   const double topY = arched ? y + w / 2 - ow / 2 : oy;
-  Quad q{{ox, ox - sw, ox - sw, ox},
-         {topY, topY - oh * 0.07, oy + oh + oh * 0.06, oy + oh}};
+  Quad q{{ox, ox - sw, ox - sw, ox}, {topY, topY - oh * 0.07, oy + oh + oh * 0.06, oy + oh}};
   // Shadow the leaf casts on the wall behind it.
   cairo_move_to(cr, q.x[0], q.y[0]);
   cairo_line_to(cr, q.x[1] - 6, q.y[1] + 8);
@@ -908,8 +939,8 @@ void door(cairo_t* cr, double x, double y, double w, double h, DoorStyle style, 
   sphere(cr, hx, hy, s * 0.55, lighter(pal::brass, 0.5), darker(pal::brass, 0.3));
 }
 
-void doorAjar(cairo_t* cr, double x, double y, double w, double h, DoorStyle style,
-              double amount, Colour wood, Colour light) {
+void doorAjar(cairo_t* cr, double x, double y, double w, double h, DoorStyle style, double amount,
+              Colour wood, Colour light) {
   const bool arched = style == DoorStyle::Arched;
   const double f = std::max(6.0, w * 0.085);
   const double ox = x + f, oy = y + f, ow = w - 2 * f, oh = h - f;
@@ -1053,7 +1084,7 @@ void shelf(cairo_t* cr, double x, double y, double w, Colour wood) {
 
 void books(cairo_t* cr, double x, double baseY, double w, uint64_t seed, double maxH) {
   Rng rng(seed);
-  const Colour cols[] = {pal::burgundy, pal::navy, pal::moss, pal::mustard, pal::plum,
+  const Colour cols[] = {pal::burgundy, pal::navy, pal::moss,   pal::mustard, pal::plum,
                          pal::teal,     pal::rust, pal::walnut, pal::slate};
   double bx = x;
   while (bx < x + w - 5) {
@@ -1363,8 +1394,9 @@ void clock(cairo_t* cr, double cx, double cy, double r, int hour, int minute, Co
     cairo_move_to(cr, cx + std::sin(a) * r0, cy - std::cos(a) * r0);
     cairo_line_to(cr, cx + std::sin(a) * r1, cy - std::cos(a) * r1);
     set(cr, pal::ink);
-    cairo_set_line_width(cr, major ? std::max(1.5, r * 0.07) : hourTick ? std::max(1.0, r * 0.04)
-                                                                         : 0.6);
+    cairo_set_line_width(cr, major      ? std::max(1.5, r * 0.07)
+                             : hourTick ? std::max(1.0, r * 0.04)
+                                        : 0.6);
     cairo_stroke(cr);
   }
   auto hand = [&](double angle, double len, double width, Colour c) {
@@ -1539,7 +1571,8 @@ void padlock(cairo_t* cr, double cx, double cy, double size, Colour metal) {
   set(cr, lighter(pal::steel, 0.2));
   cairo_stroke(cr);
   roundedRect(cr, cx - bw / 2, cy - bh / 2, bw, bh, size * 0.14);
-  cairo_pattern_t* g = cairo_pattern_create_linear(cx - bw / 2, cy - bh / 2, cx + bw / 2, cy + bh / 2);
+  cairo_pattern_t* g =
+      cairo_pattern_create_linear(cx - bw / 2, cy - bh / 2, cx + bw / 2, cy + bh / 2);
   stop(g, 0, lighter(metal, 0.4));
   stop(g, 0.5, metal);
   stop(g, 1, darker(metal, 0.35));
@@ -1562,8 +1595,7 @@ void key(cairo_t* cr, double cx, double cy, double length, double angleDeg, Colo
     circle(cr, -L / 2 + bowR, 0, bowR);
     for (int k = 0; k < 3; ++k) {
       const double a = deg(120 * k + 180);
-      circle(cr, -L / 2 + bowR + std::cos(a) * bowR * 0.75, std::sin(a) * bowR * 0.75,
-             bowR * 0.45);
+      circle(cr, -L / 2 + bowR + std::cos(a) * bowR * 0.75, std::sin(a) * bowR * 0.75, bowR * 0.45);
     }
     cairo_rectangle(cr, -L / 2 + bowR * 1.6, -t / 2, L - bowR * 1.6, t);
     cairo_rectangle(cr, L / 2 - L * 0.22, t / 2, L * 0.08, L * 0.16);
@@ -1689,7 +1721,8 @@ void cabinet(cairo_t* cr, double x, double baseY, double w, double h, int drawer
     const double ky = dy + dh / 2;
     if (w > 70) {
       for (double kx : {x + w * 0.3, x + w * 0.7}) {
-        sphere(cr, kx, ky, std::min(3.2, dh * 0.14), lighter(pal::brass, 0.5), darker(pal::brass, 0.3));
+        sphere(cr, kx, ky, std::min(3.2, dh * 0.14), lighter(pal::brass, 0.5),
+               darker(pal::brass, 0.3));
       }
     } else {
       sphere(cr, x + w / 2, ky, std::min(3.2, dh * 0.14), lighter(pal::brass, 0.5),
@@ -1944,11 +1977,22 @@ void useFont(cairo_t* cr, Font f, double size) {
   cairo_font_slant_t slant = CAIRO_FONT_SLANT_NORMAL;
   cairo_font_weight_t weight = CAIRO_FONT_WEIGHT_NORMAL;
   switch (f) {
-    case Font::Sans: break;
-    case Font::SansBold: weight = CAIRO_FONT_WEIGHT_BOLD; break;
-    case Font::Serif: family = "DejaVu Serif"; break;
-    case Font::SerifBold: family = "DejaVu Serif"; weight = CAIRO_FONT_WEIGHT_BOLD; break;
-    case Font::SerifItalic: family = "DejaVu Serif"; slant = CAIRO_FONT_SLANT_ITALIC; break;
+    case Font::Sans:
+      break;
+    case Font::SansBold:
+      weight = CAIRO_FONT_WEIGHT_BOLD;
+      break;
+    case Font::Serif:
+      family = "DejaVu Serif";
+      break;
+    case Font::SerifBold:
+      family = "DejaVu Serif";
+      weight = CAIRO_FONT_WEIGHT_BOLD;
+      break;
+    case Font::SerifItalic:
+      family = "DejaVu Serif";
+      slant = CAIRO_FONT_SLANT_ITALIC;
+      break;
     case Font::Hand:
       family = "DejaVu Serif Condensed";
       slant = CAIRO_FONT_SLANT_ITALIC;
@@ -2017,7 +2061,12 @@ void handText(cairo_t* cr, const std::string& text, double x, double y, double s
   for (size_t i = 0; i < text.size();) {
     size_t n = 1;
     const unsigned char c = text[i];
-    if (c >= 0xF0) n = 4; else if (c >= 0xE0) n = 3; else if (c >= 0xC0) n = 2;
+    if (c >= 0xF0)
+      n = 4;
+    else if (c >= 0xE0)
+      n = 3;
+    else if (c >= 0xC0)
+      n = 2;
     const std::string ch = text.substr(i, n);
     i += n;
     cairo_text_extents_t e;
@@ -2031,8 +2080,8 @@ void handText(cairo_t* cr, const std::string& text, double x, double y, double s
   }
 }
 
-void segmentDigits(cairo_t* cr, const std::string& digits, double x, double y, double h,
-                   Colour on, Colour off) {
+void segmentDigits(cairo_t* cr, const std::string& digits, double x, double y, double h, Colour on,
+                   Colour off) {
   // Segments a..g: top, top-right, bottom-right, bottom, bottom-left, top-left, middle.
   static const unsigned char kMask[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
                                           0x6D, 0x7D, 0x07, 0x7F, 0x6F};
@@ -2040,8 +2089,10 @@ void segmentDigits(cairo_t* cr, const std::string& digits, double x, double y, d
   double px = x;
   for (char ch : digits) {
     unsigned char mask = 0;
-    if (ch >= '0' && ch <= '9') mask = kMask[ch - '0'];
-    else if (ch == '-') mask = 0x40;
+    if (ch >= '0' && ch <= '9')
+      mask = kMask[ch - '0'];
+    else if (ch == '-')
+      mask = 0x40;
     auto seg = [&](double x0, double y0, double x1, double y1, bool lit) {
       // A hexagonal bar from (x0,y0) to (x1,y1).
       const bool horiz = y0 == y1;

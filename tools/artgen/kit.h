@@ -34,10 +34,18 @@ constexpr double kRoomOffsetX = 32, kRoomOffsetY = 44;
 // The visible part of a room picture, in picture units.
 constexpr double kRoomVisibleLeft = 32, kRoomVisibleRight = 352, kRoomVisibleTop = 44;
 
-constexpr double roomX(double screenX) { return screenX + kRoomOffsetX; }
-constexpr double roomY(double screenY) { return screenY + kRoomOffsetY; }
-constexpr double screenX(double roomX) { return roomX - kRoomOffsetX; }
-constexpr double screenY(double roomY) { return roomY - kRoomOffsetY; }
+constexpr double roomX(double screenX) {
+  return screenX + kRoomOffsetX;
+}
+constexpr double roomY(double screenY) {
+  return screenY + kRoomOffsetY;
+}
+constexpr double screenX(double roomX) {
+  return roomX - kRoomOffsetX;
+}
+constexpr double screenY(double roomY) {
+  return roomY - kRoomOffsetY;
+}
 
 struct Rect {
   double x, y, w, h;
@@ -80,10 +88,10 @@ class Saved {
 struct Colour {
   double r, g, b, a = 1.0;
 };
-Colour rgb(int hex, double alpha = 1.0);           // rgb(0xC8A060)
-Colour mix(Colour a, Colour b, double t);           // t=0 -> a, t=1 -> b
-Colour lighter(Colour c, double t = 0.25);          // towards warm white
-Colour darker(Colour c, double t = 0.3);            // towards warm near-black
+Colour rgb(int hex, double alpha = 1.0);    // rgb(0xC8A060)
+Colour mix(Colour a, Colour b, double t);   // t=0 -> a, t=1 -> b
+Colour lighter(Colour c, double t = 0.25);  // towards warm white
+Colour darker(Colour c, double t = 0.3);    // towards warm near-black
 Colour withAlpha(Colour c, double a);
 void set(cairo_t* cr, Colour c);
 // A colour stop on a cairo gradient.
@@ -91,7 +99,7 @@ void addStop(cairo_pattern_t* p, double at, Colour c, double alphaScale = 1.0);
 
 // The palette: warm woods and papers, deep muted wall colours, brass, candle light.
 namespace pal {
-inline const Colour ink = {0.16, 0.11, 0.09};         // outlines and handwriting
+inline const Colour ink = {0.16, 0.11, 0.09};  // outlines and handwriting
 inline const Colour night = {0.10, 0.09, 0.16};
 inline const Colour cream = {0.97, 0.92, 0.80};
 inline const Colour parchment = {0.93, 0.85, 0.67};
@@ -120,8 +128,8 @@ inline const Colour slate = {0.33, 0.38, 0.44};
 inline const Colour dusk = {0.42, 0.36, 0.52};
 inline const Colour rose = {0.80, 0.50, 0.50};
 inline const Colour sky = {0.62, 0.78, 0.88};
-inline const Colour candle = {1.00, 0.84, 0.52};       // warm light
-inline const Colour daylight = {1.00, 0.97, 0.86};    // the outside through an open door
+inline const Colour candle = {1.00, 0.84, 0.52};    // warm light
+inline const Colour daylight = {1.00, 0.97, 0.86};  // the outside through an open door
 inline const Colour white = {1, 1, 1};
 inline const Colour black = {0, 0, 0};
 }  // namespace pal
@@ -132,9 +140,9 @@ class Rng {
  public:
   explicit Rng(uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 0x1234567ull) {}
   uint64_t next();
-  double uniform();                          // [0, 1)
-  double range(double lo, double hi);        // [lo, hi)
-  int integer(int lo, int hi);               // [lo, hi]
+  double uniform();                    // [0, 1)
+  double range(double lo, double hi);  // [lo, hi)
+  int integer(int lo, int hi);         // [lo, hi]
 
  private:
   uint64_t s_;
@@ -151,8 +159,8 @@ void fillOutline(cairo_t* cr, Colour fill, Colour outline, double lineWidth = 2.
 void panel(cairo_t* cr, double x, double y, double w, double h, double r, Colour fill,
            double lineWidth = 2.0);
 // A soft drop shadow under a rounded box (drawn before the box). `spread` is the blur size.
-void softShadow(cairo_t* cr, double x, double y, double w, double h, double r,
-                double spread = 6.0, double alpha = 0.35, double dx = 2.0, double dy = 4.0);
+void softShadow(cairo_t* cr, double x, double y, double w, double h, double r, double spread = 6.0,
+                double alpha = 0.35, double dx = 2.0, double dy = 4.0);
 // A soft oval contact shadow on the floor under a standing object.
 void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.35);
 // Fills a rectangle with a vertical / radial gradient.
@@ -208,8 +216,8 @@ void door(cairo_t* cr, double x, double y, double w, double h, DoorStyle style, 
           Colour wood = pal::oak);
 // A door standing ajar: the leaf swung slightly away from the viewer, warm light (or `light`)
 // leaking through the gap. amount 0..1 is how far it has opened.
-void doorAjar(cairo_t* cr, double x, double y, double w, double h, DoorStyle style,
-              double amount, Colour wood = pal::oak, Colour light = pal::candle);
+void doorAjar(cairo_t* cr, double x, double y, double w, double h, DoorStyle style, double amount,
+              Colour wood = pal::oak, Colour light = pal::candle);
 // A picture frame. `inner` paints the picture inside a (0,0,w,h) box of the opening;
 // without it a small landscape is painted.
 void framedPicture(cairo_t* cr, double x, double y, double w, double h, Colour frame = pal::gold,
@@ -267,8 +275,7 @@ void plaque(cairo_t* cr, double x, double y, double w, double h, const std::stri
 
 // ---------------------------------------------------------------- buttons (menus and HUD)
 // A round button: soft shadow, brass rim, `face` dome with gloss. Draw the glyph on top.
-void roundButton(cairo_t* cr, double cx, double cy, double r, Colour face,
-                 Colour rim = pal::brass);
+void roundButton(cairo_t* cr, double cx, double cy, double r, Colour face, Colour rim = pal::brass);
 // A pill (fully rounded) button with centred text.
 void pillButton(cairo_t* cr, double x, double y, double w, double h, Colour face,
                 const std::string& text, double textSize, Colour textColour = pal::cream,

@@ -32,8 +32,9 @@ static art::Registrar previews([] {
   });
   // Every wall, floor and door style side by side.
   art::picture("preview/styles.jpg", 640, 520, [](cairo_t* cr) {
-    const WallPattern walls[] = {WallPattern::Plain, WallPattern::Stripes, WallPattern::DamaskDots,
-                                 WallPattern::Bricks, WallPattern::WoodPanels, WallPattern::Tiles};
+    const WallPattern walls[] = {WallPattern::Plain,      WallPattern::Stripes,
+                                 WallPattern::DamaskDots, WallPattern::Bricks,
+                                 WallPattern::WoodPanels, WallPattern::Tiles};
     const Colour wc[] = {pal::sage, pal::burgundy, pal::teal, pal::brick, pal::oak, pal::sky};
     for (int i = 0; i < 6; ++i) wall(cr, i * 106.0, 0, 106, 120, wc[i], walls[i]);
     floor(cr, 0, 120, 213, 80, FloorKind::Planks, pal::oak);

@@ -14,8 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <stdexcept>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Job {
-  std::string rel;      // path written, relative to the output root
+  std::string rel;  // path written, relative to the output root
   const art::PictureSpec* picture = nullptr;
   const art::SoundSpec* sound = nullptr;
   double scale = 1;
@@ -55,7 +55,10 @@ int main(int argc, char** argv) {
   bool preview = false;
   std::string filter;
   for (int i = 2; i < argc; ++i) {
-    if (std::string(argv[i]) == "--preview") preview = true; else filter = argv[i];
+    if (std::string(argv[i]) == "--preview")
+      preview = true;
+    else
+      filter = argv[i];
   }
 
   IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);

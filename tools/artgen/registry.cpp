@@ -26,7 +26,9 @@ void sound(const std::string& path, std::function<bool(const std::string& fullPa
   catalogue().sounds.push_back(SoundSpec{path, std::move(write)});
 }
 
-Registrar::Registrar(std::function<void()> declare) { declarers().push_back(std::move(declare)); }
+Registrar::Registrar(std::function<void()> declare) {
+  declarers().push_back(std::move(declare));
+}
 
 void runRegistrars() {
   for (auto& d : declarers()) d();

@@ -13,8 +13,12 @@ constexpr double kPi = 3.14159265358979323846;
 // Backdrops are 384 x 568, centred on the 320 x 480 screen: screen (sx, sy) is picture
 // (sx + 32, sy + 44).
 constexpr double kBgW = 384, kBgH = 568;
-constexpr double bgX(double sx) { return sx + 32; }
-constexpr double bgY(double sy) { return sy + 44; }
+constexpr double bgX(double sx) {
+  return sx + 32;
+}
+constexpr double bgY(double sy) {
+  return sy + 44;
+}
 
 // The game's name in gold: a soft glow, a dark extruded edge, an outline and a gradient fill.
 void goldTitle(cairo_t* cr, const std::string& text, double cx, double baseline, double size) {
@@ -39,7 +43,8 @@ void goldTitle(cairo_t* cr, const std::string& text, double cx, double baseline,
   cairo_set_line_width(cr, size * 0.085);
   set(cr, rgb(0x2A160A));
   cairo_stroke_preserve(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, baseline - size * 0.75, 0, baseline + size * 0.2);
+  cairo_pattern_t* g =
+      cairo_pattern_create_linear(0, baseline - size * 0.75, 0, baseline + size * 0.2);
   addStop(g, 0.0, rgb(0xFFF4C8));
   addStop(g, 0.35, rgb(0xF4C75A));
   addStop(g, 0.62, rgb(0xC98A2C));
@@ -65,7 +70,8 @@ void quill(cairo_t* cr, double x0, double y0, double x1, double y1, double width
   // Vane: from 18% to the tip, wider in the middle, a little curved.
   auto vane = [&] {
     cairo_move_to(cr, len * 0.18, 0);
-    cairo_curve_to(cr, len * 0.45, -width * 1.1, len * 0.85, -width * 0.9, len * 1.02, -width * 0.15);
+    cairo_curve_to(cr, len * 0.45, -width * 1.1, len * 0.85, -width * 0.9, len * 1.02,
+                   -width * 0.15);
     cairo_curve_to(cr, len * 0.8, width * 0.5, len * 0.45, width * 0.75, len * 0.18, 0);
     cairo_close_path(cr);
   };
@@ -133,8 +139,8 @@ void hangingKey(cairo_t* cr, double x, double ribbonTop, double length, double k
   cairo_stroke(cr);
   lightGlow(cr, x, ky + keyLen * 0.45, keyLen * 0.8, pal::candle, 0.18);
   // The key hangs bow-up: its bow ring meets the ribbon.
-  key(cr, x + std::sin(tilt * kPi / 180) * keyLen * 0.5, ky + keyLen * 0.5 - 2, keyLen,
-      90 + tilt, metal);
+  key(cr, x + std::sin(tilt * kPi / 180) * keyLen * 0.5, ky + keyLen * 0.5 - 2, keyLen, 90 + tilt,
+      metal);
 }
 
 // Night-plum wallpaper with the house damask, a wainscot and a floor, lit from `lightX`.

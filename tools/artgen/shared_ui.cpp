@@ -221,7 +221,8 @@ void briefcaseTile(cairo_t* cr) {
   cairo_stroke(cr);
   // Brass corner studs.
   for (double u : {4.5, s - 4.5}) {
-    for (double v : {4.5, s - 4.5}) sphere(cr, u, v, 1.9, lighter(pal::brass, 0.5), darker(pal::brass, 0.35));
+    for (double v : {4.5, s - 4.5})
+      sphere(cr, u, v, 1.9, lighter(pal::brass, 0.5), darker(pal::brass, 0.35));
   }
 }
 
@@ -295,15 +296,15 @@ static art::Registrar ui([] {
   art::picture("assets/download-btn.png", 235, 51, [](cairo_t* cr) {
     pillButton(cr, 0, 0, 235, 51, kGreen, "Free: Part 1", 21, pal::cream, pal::gold);
   });
-  art::picture("assets/ok_btn.png", 90, 30, [](cairo_t* cr) {
-    pillButton(cr, 0, 0, 90, 30, kGreen, "OK", 15);
-  });
+  art::picture("assets/ok_btn.png", 90, 30,
+               [](cairo_t* cr) { pillButton(cr, 0, 0, 90, 30, kGreen, "OK", 15); });
   for (int d = 0; d <= 9; ++d) {
     art::picture("assets/numpad/" + std::to_string(d) + ".png", 57, 57,
                  [d](cairo_t* cr) { numKey(cr, d); });
   }
   art::picture("assets/numpad/clear.png", 81, 35, [](cairo_t* cr) { wideKey(cr, "Clear", kRed); });
-  art::picture("assets/numpad/enter.png", 81, 35, [](cairo_t* cr) { wideKey(cr, "Enter", kGreen); });
+  art::picture("assets/numpad/enter.png", 81, 35,
+               [](cairo_t* cr) { wideKey(cr, "Enter", kGreen); });
 });
 
 }  // namespace

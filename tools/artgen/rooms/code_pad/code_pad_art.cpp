@@ -16,7 +16,10 @@ void circle(cairo_t* cr, double cx, double cy, double r) {
 
 void fillPattern(cairo_t* cr, cairo_pattern_t* p, bool preserve = false) {
   cairo_set_source(cr, p);
-  if (preserve) cairo_fill_preserve(cr); else cairo_fill(cr);
+  if (preserve)
+    cairo_fill_preserve(cr);
+  else
+    cairo_fill(cr);
   cairo_pattern_destroy(p);
 }
 
@@ -68,7 +71,6 @@ void wash(cairo_t* cr, Colour c, double alpha, cairo_operator_t op,
   set(cr, withAlpha(c, alpha));
   cairo_fill(cr);
 }
-
 
 // ------------------------------------------------------------------ shirt and wardrobe
 void foldedShirt(cairo_t* cr, double cx, double cy, double w, Colour cloth) {
@@ -159,7 +161,8 @@ void wardrobe(cairo_t* cr, double x, double baseY, double w, double h, bool ajar
   roundedRect(cr, x + 7, doorsBot + 3, w - 14, drawerH - 2, 2);
   fillOutline(cr, wood, darker(wood, 0.6), 1.4);
   for (double kx : {x + w * 0.3, x + w * 0.7}) {
-    sphere(cr, kx, doorsBot + 2 + drawerH / 2, 2.4, lighter(pal::brass, 0.4), darker(pal::brass, 0.3));
+    sphere(cr, kx, doorsBot + 2 + drawerH / 2, 2.4, lighter(pal::brass, 0.4),
+           darker(pal::brass, 0.3));
   }
   // Doors.
   const double dTop = bodyTop + 5, dH = doorsBot - dTop;
@@ -315,8 +318,8 @@ void mirror(cairo_t* cr, double x, double y, double w, double h, double fog, dou
       cairo_curve_to(cr, gx + gw * 0.3, bandY - 2, gx + gw * 0.7, bandY + 2, gx + gw + 4,
                      bandY - 1);
       cairo_line_to(cr, gx + gw + 4, bandY + bandH + 1);
-      cairo_curve_to(cr, gx + gw * 0.7, bandY + bandH + 3, gx + gw * 0.3, bandY + bandH - 2,
-                     gx - 4, bandY + bandH + 2);
+      cairo_curve_to(cr, gx + gw * 0.7, bandY + bandH + 3, gx + gw * 0.3, bandY + bandH - 2, gx - 4,
+                     bandY + bandH + 2);
       cairo_close_path(cr);
     }
     cairo_clip(cr);
@@ -351,8 +354,8 @@ void mirror(cairo_t* cr, double x, double y, double w, double h, double fog, dou
     for (int i = 0; i < 6; ++i) {
       const double py = bandY + bandH * rng.range(0.05, 0.95);
       cairo_move_to(cr, gx, py);
-      cairo_curve_to(cr, gx + gw * 0.3, py + rng.range(-2, 2), gx + gw * 0.7,
-                     py + rng.range(-2, 2), gx + gw, py + rng.range(-2, 2));
+      cairo_curve_to(cr, gx + gw * 0.3, py + rng.range(-2, 2), gx + gw * 0.7, py + rng.range(-2, 2),
+                     gx + gw, py + rng.range(-2, 2));
       cairo_set_source_rgba(cr, 1, 1, 1, 0.08);
       cairo_set_line_width(cr, rng.range(1, 3));
       cairo_stroke(cr);
@@ -453,12 +456,12 @@ void vase(cairo_t* cr, double cx, double baseY, double h, Colour c) {
   strokeWith(cr, darker(c, 0.6), 1.3);
   // A painted band and a highlight.
   cairo_move_to(cr, cx - w * 0.45, baseY - h * 0.42);
-  cairo_curve_to(cr, cx - w * 0.2, baseY - h * 0.38, cx + w * 0.2, baseY - h * 0.38,
-                 cx + w * 0.45, baseY - h * 0.42);
+  cairo_curve_to(cr, cx - w * 0.2, baseY - h * 0.38, cx + w * 0.2, baseY - h * 0.38, cx + w * 0.45,
+                 baseY - h * 0.42);
   strokeWith(cr, withAlpha(pal::cream, 0.7), std::max(1.0, h * 0.05));
   cairo_move_to(cr, cx - w * 0.3, baseY - h * 0.62);
-  cairo_curve_to(cr, cx - w * 0.4, baseY - h * 0.45, cx - w * 0.38, baseY - h * 0.3,
-                 cx - w * 0.28, baseY - h * 0.18);
+  cairo_curve_to(cr, cx - w * 0.4, baseY - h * 0.45, cx - w * 0.38, baseY - h * 0.3, cx - w * 0.28,
+                 baseY - h * 0.18);
   strokeWith(cr, withAlpha(pal::white, 0.35), std::max(1.0, h * 0.05));
 }
 
@@ -471,8 +474,8 @@ void apple(cairo_t* cr, double cx, double baseY, double r) {
   cairo_curve_to(cr, cx - r * 0.4, cy + r * 1.05, cx - r * 0.9, cy + r * 0.8, cx - r, cy + r * 0.1);
   cairo_curve_to(cr, cx - r * 1.15, cy - r * 0.7, cx - r * 0.5, cy - r * 1.1, cx, cy - r * 0.7);
   cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.3, r * 0.1, cx, cy,
-                                                   r * 1.1);
+  cairo_pattern_t* g =
+      cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.3, r * 0.1, cx, cy, r * 1.1);
   addStop(g, 0, rgb(0xF26A4E));
   addStop(g, 0.6, rgb(0xC7302A));
   addStop(g, 1, rgb(0x7E1A18));
@@ -677,8 +680,7 @@ double grandfatherClock(cairo_t* cr, double cx, double baseY, double w, double h
 
 void typed(cairo_t* cr, const std::string& text, double x, double y, double size, Colour ink) {
   Saved s(cr);
-  cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL,
-                         CAIRO_FONT_WEIGHT_BOLD);
+  cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   cairo_set_font_size(cr, size);
   // Each letter struck a little unevenly, as a typewriter does.
   Rng rng(seedOf(text));
@@ -687,7 +689,12 @@ void typed(cairo_t* cr, const std::string& text, double x, double y, double size
     // Whole UTF-8 characters, so a middle dot stays one letter.
     size_t n = 1;
     const unsigned char lead = text[i];
-    if (lead >= 0xF0) n = 4; else if (lead >= 0xE0) n = 3; else if (lead >= 0xC0) n = 2;
+    if (lead >= 0xF0)
+      n = 4;
+    else if (lead >= 0xE0)
+      n = 3;
+    else if (lead >= 0xC0)
+      n = 2;
     const std::string c = text.substr(i, n);
     i += n;
     cairo_text_extents_t e;
@@ -699,8 +706,7 @@ void typed(cairo_t* cr, const std::string& text, double x, double y, double size
   }
 }
 
-void chalk(cairo_t* cr, const std::string& text, double cx, double cy, double size,
-           uint64_t seed) {
+void chalk(cairo_t* cr, const std::string& text, double cx, double cy, double size, uint64_t seed) {
   Saved s(cr);
   useFont(cr, Font::SansBold, size);
   cairo_text_extents_t e;
@@ -716,8 +722,8 @@ void chalk(cairo_t* cr, const std::string& text, double cx, double cy, double si
   cairo_fill(cr);
   Rng rng(seed);
   for (int i = 0; i < int(e.width * size / 70); ++i) {
-    circle(cr, ox + e.x_bearing + rng.uniform() * e.width, oy + e.y_bearing + rng.uniform() * e.height,
-           rng.range(0.2, 0.45));
+    circle(cr, ox + e.x_bearing + rng.uniform() * e.width,
+           oy + e.y_bearing + rng.uniform() * e.height, rng.range(0.2, 0.45));
     cairo_set_source_rgba(cr, 0.16, 0.22, 0.19, rng.range(0.25, 0.5));
     cairo_fill(cr);
   }

@@ -14,7 +14,9 @@ namespace art::codepad {
 using kit::Colour;
 
 constexpr double kPi = 3.14159265358979323846;
-inline double rad(double degrees) { return degrees * kPi / 180.0; }
+inline double rad(double degrees) {
+  return degrees * kPi / 180.0;
+}
 
 // A screen rectangle as the room table writes it: open intervals x1..x2, y1..y2.
 struct Hit {
@@ -82,7 +84,6 @@ double grandfatherClock(cairo_t* cr, double cx, double baseY, double w, double h
 void typed(cairo_t* cr, const std::string& text, double x, double y, double size,
            Colour ink = kit::pal::ink);
 // Text centred on (cx, cy) in the chalk hand, dusty pale.
-void chalk(cairo_t* cr, const std::string& text, double cx, double cy, double size,
-           uint64_t seed);
+void chalk(cairo_t* cr, const std::string& text, double cx, double cy, double size, uint64_t seed);
 
 }  // namespace art::codepad

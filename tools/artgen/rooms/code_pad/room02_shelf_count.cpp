@@ -60,10 +60,18 @@ void sampler(cairo_t* cr, double x, double y, double w, double h) {
     for (int i = 0; i < 4; ++i) {
       const double cx = step * (i + 0.5), cy = ih * 0.4;
       switch (i) {
-        case 0: stitchBook(c, cx, cy, s); break;
-        case 1: vase(c, cx, cy + s * 0.5, s * 0.95, kVase); break;
-        case 2: stitchCandle(c, cx, cy, s); break;
-        case 3: apple(c, cx, cy + s * 0.4, s * 0.32); break;
+        case 0:
+          stitchBook(c, cx, cy, s);
+          break;
+        case 1:
+          vase(c, cx, cy + s * 0.5, s * 0.95, kVase);
+          break;
+        case 2:
+          stitchCandle(c, cx, cy, s);
+          break;
+        case 3:
+          apple(c, cx, cy + s * 0.4, s * 0.32);
+          break;
       }
       centredText(c, std::to_string(i + 1), cx, ih * 0.83, ih * 0.2, pal::burgundy,
                   Font::SerifBold);
@@ -118,8 +126,10 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door2/1_Door.jpg", kRoomW, kRoomH, [](cairo_t* cr) { view(cr, false); });
-  art::picture("assets/doors/door2/2_Door.jpg", kRoomW, kRoomH, [](cairo_t* cr) { view(cr, true); });
+  art::picture("assets/doors/door2/1_Door.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { view(cr, false); });
+  art::picture("assets/doors/door2/2_Door.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { view(cr, true); });
 });
 
 }  // namespace

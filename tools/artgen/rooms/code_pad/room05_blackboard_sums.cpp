@@ -23,11 +23,14 @@ void globe(cairo_t* cr, double cx, double baseY, double r) {
   sphere(cr, cx, cy, r, mix(pal::sky, pal::white, 0.3), darker(pal::teal, 0.1));
   // Two continents.
   cairo_move_to(cr, cx - r * 0.6, cy - r * 0.4);
-  cairo_curve_to(cr, cx - r * 0.2, cy - r * 0.7, cx + r * 0.1, cy - r * 0.2, cx - r * 0.2, cy + r * 0.1);
+  cairo_curve_to(cr, cx - r * 0.2, cy - r * 0.7, cx + r * 0.1, cy - r * 0.2, cx - r * 0.2,
+                 cy + r * 0.1);
   cairo_curve_to(cr, cx - r * 0.4, cy + r * 0.5, cx - r * 0.8, cy, cx - r * 0.6, cy - r * 0.4);
   cairo_move_to(cr, cx + r * 0.25, cy + r * 0.05);
-  cairo_curve_to(cr, cx + r * 0.7, cy - r * 0.1, cx + r * 0.75, cy + r * 0.45, cx + r * 0.35, cy + r * 0.7);
-  cairo_curve_to(cr, cx + r * 0.1, cy + r * 0.5, cx + r * 0.1, cy + r * 0.2, cx + r * 0.25, cy + r * 0.05);
+  cairo_curve_to(cr, cx + r * 0.7, cy - r * 0.1, cx + r * 0.75, cy + r * 0.45, cx + r * 0.35,
+                 cy + r * 0.7);
+  cairo_curve_to(cr, cx + r * 0.1, cy + r * 0.5, cx + r * 0.1, cy + r * 0.2, cx + r * 0.25,
+                 cy + r * 0.05);
   set(cr, withAlpha(pal::leaf, 0.85));
   cairo_fill(cr);
   cairo_new_sub_path(cr);
@@ -91,8 +94,10 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door5/1_door.jpg", kRoomW, kRoomH, [](cairo_t* cr) { view(cr, false); });
-  art::picture("assets/doors/door5/2_door.jpg", kRoomW, kRoomH, [](cairo_t* cr) { view(cr, true); });
+  art::picture("assets/doors/door5/1_door.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { view(cr, false); });
+  art::picture("assets/doors/door5/2_door.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { view(cr, true); });
 });
 
 }  // namespace

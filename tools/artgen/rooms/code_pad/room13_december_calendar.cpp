@@ -55,8 +55,8 @@ void calendar(cairo_t* cr, double x, double y, double w, double h) {
     centredText(cr, std::to_string(day), cx, cy, 8, c == 0 ? kRed : pal::ink, Font::SansBold);
     if (day == 15) {
       // A red pen ring round the 15th, gone round twice as a hand does.
-      auto ring = [&](double ox, double oy, double r, double sy, double a0, double a1,
-                      double lw, double alpha) {
+      auto ring = [&](double ox, double oy, double r, double sy, double a0, double a1, double lw,
+                      double alpha) {
         cairo_save(cr);
         cairo_translate(cr, cx + ox, cy + oy);
         cairo_scale(cr, 1.0, sy);
@@ -94,7 +94,8 @@ void snowyWindow(cairo_t* cr, double x, double y, double w, double h) {
   Rng rng(seedOf("snow13"));
   for (int i = 0; i < 40; ++i) {
     cairo_new_sub_path(cr);
-    cairo_arc(cr, ix + rng.uniform() * iw, iy + rng.uniform() * ih, rng.range(0.6, 1.5), 0, 2 * kPi);
+    cairo_arc(cr, ix + rng.uniform() * iw, iy + rng.uniform() * ih, rng.range(0.6, 1.5), 0,
+              2 * kPi);
     set(cr, withAlpha(pal::white, 0.9));
     cairo_fill(cr);
   }
@@ -139,7 +140,8 @@ void firTree(cairo_t* cr, double cx, double baseY, double h) {
   const double bxs[] = {-0.22, 0.18, -0.06, 0.12, -0.14};
   const double bys[] = {0.26, 0.3, 0.48, 0.6, 0.64};
   for (int i = 0; i < 5; ++i) {
-    sphere(cr, cx + bxs[i] * h, baseY - bys[i] * h, h * 0.03, lighter(bc[i], 0.5), darker(bc[i], 0.3));
+    sphere(cr, cx + bxs[i] * h, baseY - bys[i] * h, h * 0.03, lighter(bc[i], 0.5),
+           darker(bc[i], 0.3));
   }
   cairo_move_to(cr, cx, baseY - h * 1.0);
   for (int k = 1; k < 10; ++k) {
@@ -184,8 +186,10 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door13/door_01.jpg", kRoomW, kRoomH, [](cairo_t* cr) { view(cr, false); });
-  art::picture("assets/doors/door13/door_02.jpg", kRoomW, kRoomH, [](cairo_t* cr) { view(cr, true); });
+  art::picture("assets/doors/door13/door_01.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { view(cr, false); });
+  art::picture("assets/doors/door13/door_02.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { view(cr, true); });
 });
 
 }  // namespace

@@ -158,7 +158,10 @@ void view(cairo_t* cr, bool open) {
       for (int k = 0; k < 9; ++k) {
         const double a = rad(k * 40), rr = br * rng.range(0.8, 1.1);
         const double px = bx + std::cos(a) * rr, py = by + std::sin(a) * rr;
-        if (k == 0) cairo_move_to(cr, px, py); else cairo_line_to(cr, px, py);
+        if (k == 0)
+          cairo_move_to(cr, px, py);
+        else
+          cairo_line_to(cr, px, py);
       }
       cairo_close_path(cr);
       fillOutline(cr, pal::paper, darker(pal::paper, 0.45), 1);
@@ -184,8 +187,10 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door16/1_door.jpg", kRoomW, kRoomH, [](cairo_t* cr) { view(cr, false); });
-  art::picture("assets/doors/door16/2_door.jpg", kRoomW, kRoomH, [](cairo_t* cr) { view(cr, true); });
+  art::picture("assets/doors/door16/1_door.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { view(cr, false); });
+  art::picture("assets/doors/door16/2_door.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { view(cr, true); });
 });
 
 }  // namespace

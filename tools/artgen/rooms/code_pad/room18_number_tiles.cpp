@@ -53,9 +53,11 @@ void barrel(cairo_t* cr, double cx, double baseY, double w, double h) {
   groundShadow(cr, cx, baseY, w * 0.6, 5, 0.45);
   const double top = baseY - h;
   cairo_move_to(cr, cx - w * 0.42, top);
-  cairo_curve_to(cr, cx - w * 0.56, top + h * 0.3, cx - w * 0.56, top + h * 0.7, cx - w * 0.42, baseY);
+  cairo_curve_to(cr, cx - w * 0.56, top + h * 0.3, cx - w * 0.56, top + h * 0.7, cx - w * 0.42,
+                 baseY);
   cairo_line_to(cr, cx + w * 0.42, baseY);
-  cairo_curve_to(cr, cx + w * 0.56, top + h * 0.7, cx + w * 0.56, top + h * 0.3, cx + w * 0.42, top);
+  cairo_curve_to(cr, cx + w * 0.56, top + h * 0.7, cx + w * 0.56, top + h * 0.3, cx + w * 0.42,
+                 top);
   cairo_close_path(cr);
   cairo_pattern_t* g = cairo_pattern_create_linear(cx - w / 2, 0, cx + w / 2, 0);
   addStop(g, 0, darker(pal::oak, 0.25));
@@ -117,8 +119,10 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door18/1_door.jpg", kRoomW, kRoomH, [](cairo_t* cr) { view(cr, false); });
-  art::picture("assets/doors/door18/2_door.jpg", kRoomW, kRoomH, [](cairo_t* cr) { view(cr, true); });
+  art::picture("assets/doors/door18/1_door.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { view(cr, false); });
+  art::picture("assets/doors/door18/2_door.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { view(cr, true); });
 });
 
 }  // namespace

@@ -20,7 +20,10 @@ void polygon(cairo_t* cr, double cx, double cy, double r, int sides) {
   for (int k = 0; k < sides; ++k) {
     const double a = rad(start + k * 360.0 / sides);
     const double px = cx + std::cos(a) * r, py = cy + std::sin(a) * r;
-    if (k == 0) cairo_move_to(cr, px, py); else cairo_line_to(cr, px, py);
+    if (k == 0)
+      cairo_move_to(cr, px, py);
+    else
+      cairo_line_to(cr, px, py);
   }
   cairo_close_path(cr);
 }
@@ -108,8 +111,10 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door35/DoorClose.jpg", kRoomW, kRoomH, [](cairo_t* cr) { view(cr, false); });
-  art::picture("assets/doors/door35/DoorOpen.jpg", kRoomW, kRoomH, [](cairo_t* cr) { view(cr, true); });
+  art::picture("assets/doors/door35/DoorClose.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { view(cr, false); });
+  art::picture("assets/doors/door35/DoorOpen.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { view(cr, true); });
 });
 
 }  // namespace

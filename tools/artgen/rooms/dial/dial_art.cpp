@@ -162,8 +162,8 @@ void paintFace(cairo_t* cr, const Room& room) {
     fillOutline(cr, pal::burgundy, darker(f.bezel, 0.7), 1.2);
   }
   if (f.arcRadius <= 0) {
-    dial2::inlayDigits(cr, room.answer, 0, 0, f.digitH, f.advance, f.widthScale, f.font,
-                       f.digits, f.edge, 3.0);
+    dial2::inlayDigits(cr, room.answer, 0, 0, f.digitH, f.advance, f.widthScale, f.font, f.digits,
+                       f.edge, 3.0);
     return;
   }
   rose(cr, f, 0.36);
@@ -197,7 +197,8 @@ void paintRoom(cairo_t* cr, const Room& room, bool open) {
     door(cr, 112, 82, 88, 188, room.door, open, room.doorWood);
     // The code lock, well inside the pad's rectangle.
     const Hit& p = room.pad;
-    const double w = std::min(34.0, (p.x2 - p.x1) * 0.6), h = std::min(w * 1.4, (p.y2 - p.y1) * 0.75);
+    const double w = std::min(34.0, (p.x2 - p.x1) * 0.6),
+                 h = std::min(w * 1.4, (p.y2 - p.y1) * 0.75);
     keypadBox(cr, (p.x1 + p.x2) / 2 - w / 2, (p.y1 + p.y2) / 2 - h / 2, w, h);
     // The small dial, at its starting angles, inside the dial's rectangle.
     const Hit& d = room.dial;

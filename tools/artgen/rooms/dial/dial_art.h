@@ -16,11 +16,11 @@
 namespace art::dialroom {
 
 struct Face {
-  kit::Colour base;      // the face
-  kit::Colour bezel;     // the outer band
-  kit::Colour vine;      // the spiral and its leaves
-  kit::Colour digits;    // the inlaid answer
-  kit::Colour edge;      // outline of the digits
+  kit::Colour base;    // the face
+  kit::Colour bezel;   // the outer band
+  kit::Colour vine;    // the spiral and its leaves
+  kit::Colour digits;  // the inlaid answer
+  kit::Colour edge;    // outline of the digits
   kit::Font font = kit::Font::SansBold;
   double digitH = 170, advance = 100, widthScale = 0.7;
   // When set, the digits stand upright one by one along a circle of this radius, `arcStep`

@@ -17,9 +17,9 @@
 namespace {
 
 using namespace art::kit;
+using art::dial2::kPi;
 using art::dialroom::Face;
 using art::dialroom::Room;
-using art::dial2::kPi;
 
 // A round wooden plaque on the wall behind the dial.
 void wallPlaque(cairo_t* cr, double cx, double cy, double r) {
@@ -40,12 +40,22 @@ void pedestal(cairo_t* cr, double cx, double cy, double r) {
 
 const std::vector<Room>& rooms() {
   static const std::vector<Room> rows = {
-      {4, "1_Door.jpg", "2_Door.jpg",
-       {"circle_04.png", "circle_03.png", "circle_02.png", "circle_01.png"}, {0, 0, 0, 0},
-       {0, 120, 0, 0}, "30", {0, 100, 70, 150}, {220, 300, 150, 250},
-       Face{pal::brass, darker(pal::brass, 0.15), pal::leaf, pal::cream, pal::ink,
-            Font::SerifBold, 210, 104, 0.62},
-       pal::teal, WallPattern::DamaskDots, FloorKind::Planks, pal::oak, DoorStyle::Panelled,
+      {4,
+       "1_Door.jpg",
+       "2_Door.jpg",
+       {"circle_04.png", "circle_03.png", "circle_02.png", "circle_01.png"},
+       {0, 0, 0, 0},
+       {0, 120, 0, 0},
+       "30",
+       {0, 100, 70, 150},
+       {220, 300, 150, 250},
+       Face{pal::brass, darker(pal::brass, 0.15), pal::leaf, pal::cream, pal::ink, Font::SerifBold,
+            210, 104, 0.62},
+       pal::teal,
+       WallPattern::DamaskDots,
+       FloorKind::Planks,
+       pal::oak,
+       DoorStyle::Panelled,
        pal::oak,
        [](cairo_t* cr) {
          hangingLamp(cr, 250, 60, 44, true);
@@ -53,12 +63,22 @@ const std::vector<Room>& rooms() {
          plant(cr, 300, 290, 46);
        },
        wallPlaque},
-      {6, "1_door.jpg", "2_door.jpg",
-       {"circle_4.png", "circle_3.png", "circle_2.png", "circle_01.png"}, {0, 0, 0, 0},
-       {-100, 140, 0, 0}, "9", {0, 100, 50, 100}, {0, 100, 100, 200},
+      {6,
+       "1_door.jpg",
+       "2_door.jpg",
+       {"circle_4.png", "circle_3.png", "circle_2.png", "circle_01.png"},
+       {0, 0, 0, 0},
+       {-100, 140, 0, 0},
+       "9",
+       {0, 100, 50, 100},
+       {0, 100, 100, 200},
        Face{mix(pal::sky, pal::navy, 0.35), pal::gold, pal::moss, pal::paper, pal::navy,
             Font::SansBold, 270, 100, 0.78},
-       pal::sage, WallPattern::Stripes, FloorKind::Carpet, pal::burgundy, DoorStyle::Glass,
+       pal::sage,
+       WallPattern::Stripes,
+       FloorKind::Carpet,
+       pal::burgundy,
+       DoorStyle::Glass,
        pal::walnut,
        [](cairo_t* cr) {
          shelf(cr, 228, 110, 80, pal::walnut);
@@ -67,25 +87,45 @@ const std::vector<Room>& rooms() {
          table(cr, 236, 262, 70, 40, pal::oak);
        },
        wallPlaque},
-      {15, "1_door.jpg", "2_door.jpg",
-       {"circle_04.png", "circle_03.png", "circle_02.png", "circle_01.png"}, {0, 0, 0, 0},
-       {0, 110, -130, 150}, "20", {50, 100, 80, 160}, {0, 100, 160, 250},
-       Face{pal::honey, pal::walnut, pal::moss, pal::cream, pal::walnut, Font::SansBold, 200,
-            108, 0.7},
-       pal::moss, WallPattern::WoodPanels, FloorKind::Planks, darker(pal::oak, 0.1),
-       DoorStyle::Plank, pal::oak,
+      {15,
+       "1_door.jpg",
+       "2_door.jpg",
+       {"circle_04.png", "circle_03.png", "circle_02.png", "circle_01.png"},
+       {0, 0, 0, 0},
+       {0, 110, -130, 150},
+       "20",
+       {50, 100, 80, 160},
+       {0, 100, 160, 250},
+       Face{pal::honey, pal::walnut, pal::moss, pal::cream, pal::walnut, Font::SansBold, 200, 108,
+            0.7},
+       pal::moss,
+       WallPattern::WoodPanels,
+       FloorKind::Planks,
+       darker(pal::oak, 0.1),
+       DoorStyle::Plank,
+       pal::oak,
        [](cairo_t* cr) {
          clock(cr, 262, 120, 28, 4, 40);
          cabinet(cr, 226, 270, 80, 70, 2, pal::walnut);
          candle(cr, 250, 200, 24, true);
        },
        pedestal},
-      {17, "1_door.jpg", "2_door.jpg", {"c_4.png", "c_3.png", "c_2.png", "c_1.png"},
-       {-135, 0, -45, -135}, {-135, -120, 80, -135}, "4938", {220, 300, 100, 180},
+      {17,
+       "1_door.jpg",
+       "2_door.jpg",
+       {"c_4.png", "c_3.png", "c_2.png", "c_1.png"},
+       {-135, 0, -45, -135},
+       {-135, -120, 80, -135},
+       "4938",
+       {220, 300, 100, 180},
        {220, 320, 180, 250},
-       Face{pal::copper, darker(pal::copper, 0.25), pal::gold, pal::cream, pal::ink,
-            Font::SansBold, 160, 68, 0.5},
-       pal::plum, WallPattern::DamaskDots, FloorKind::Tiles, pal::stone, DoorStyle::Arched,
+       Face{pal::copper, darker(pal::copper, 0.25), pal::gold, pal::cream, pal::ink, Font::SansBold,
+            160, 68, 0.5},
+       pal::plum,
+       WallPattern::DamaskDots,
+       FloorKind::Tiles,
+       pal::stone,
+       DoorStyle::Arched,
        pal::mahogany,
        [](cairo_t* cr) {
          window(cr, 18, 110, 66, 84, true, pal::navy);
@@ -93,13 +133,23 @@ const std::vector<Room>& rooms() {
          rug(cr, 70, 312, 56, 12, pal::teal);
        },
        wallPlaque},
-      {22, "1_door.jpg", "2_door.jpg",
-       {"circle_04.png", "circle_03.png", "circle_02.png", "circle_01.png"}, {45, -45, 135, -90},
-       {0, 0, 0, 0}, "3", {0, 100, 100, 170}, {0, 100, 170, 250},
+      {22,
+       "1_door.jpg",
+       "2_door.jpg",
+       {"circle_04.png", "circle_03.png", "circle_02.png", "circle_01.png"},
+       {45, -45, 135, -90},
+       {0, 0, 0, 0},
+       "3",
+       {0, 100, 100, 170},
+       {0, 100, 170, 250},
        Face{pal::stone, darker(pal::stone, 0.25), pal::sage, pal::parchment, pal::ink,
             Font::SerifBold, 250, 100, 0.85},
-       pal::stone, WallPattern::Bricks, FloorKind::Tiles, darker(pal::stone, 0.2),
-       DoorStyle::Iron, pal::iron,
+       pal::stone,
+       WallPattern::Bricks,
+       FloorKind::Tiles,
+       darker(pal::stone, 0.2),
+       DoorStyle::Iron,
+       pal::iron,
        [](cairo_t* cr) {
          lightGlow(cr, 250, 150, 70, pal::candle, 0.35);
          candle(cr, 236, 180, 26, true);
@@ -108,25 +158,45 @@ const std::vector<Room>& rooms() {
          box(cr, 236, 236, 60, 34, pal::oak, true);
        },
        pedestal},
-      {27, "door_01.jpg", "door_02.jpg",
-       {"circles_04.png", "circles_03.png", "circles_02.png", "circles_01.png"}, {0, 0, 0, 0},
-       {0, -130, 0, 0}, "985", {240, 300, 70, 150}, {230, 320, 160, 250},
+      {27,
+       "door_01.jpg",
+       "door_02.jpg",
+       {"circles_04.png", "circles_03.png", "circles_02.png", "circles_01.png"},
+       {0, 0, 0, 0},
+       {0, -130, 0, 0},
+       "985",
+       {240, 300, 70, 150},
+       {230, 320, 160, 250},
        Face{pal::mahogany, pal::gold, pal::leaf, pal::cream, darker(pal::mahogany, 0.6),
             Font::SerifBold, 270, 86, 0.42},
-       pal::burgundy, WallPattern::DamaskDots, FloorKind::Carpet, pal::navy,
-       DoorStyle::Panelled, pal::walnut,
+       pal::burgundy,
+       WallPattern::DamaskDots,
+       FloorKind::Carpet,
+       pal::navy,
+       DoorStyle::Panelled,
+       pal::walnut,
        [](cairo_t* cr) {
          framedPicture(cr, 22, 90, 64, 50, pal::gold);
          cabinet(cr, 16, 270, 74, 84, 3, pal::mahogany);
          lamp(cr, 50, 186, 34, true);
        },
        wallPlaque},
-      {28, "1_door.jpg", "2_door.jpg",
-       {"circle_04.png", "circle_03.png", "circle_02.png", "circle_01.png"}, {-125, 0, 0, 55},
-       {-125, 100, -115, 55}, "56", {220, 300, 70, 150}, {220, 320, 160, 250},
+      {28,
+       "1_door.jpg",
+       "2_door.jpg",
+       {"circle_04.png", "circle_03.png", "circle_02.png", "circle_01.png"},
+       {-125, 0, 0, 55},
+       {-125, 100, -115, 55},
+       "56",
+       {220, 300, 70, 150},
+       {220, 320, 160, 250},
        Face{pal::steel, pal::slate, pal::teal, pal::paper, pal::navy, Font::SansBold, 200, 110,
             0.72},
-       pal::navy, WallPattern::Tiles, FloorKind::Planks, pal::honey, DoorStyle::Glass,
+       pal::navy,
+       WallPattern::Tiles,
+       FloorKind::Planks,
+       pal::honey,
+       DoorStyle::Glass,
        pal::oak,
        [](cairo_t* cr) {
          shelf(cr, 14, 120, 80, pal::walnut);

@@ -23,8 +23,10 @@ void gull(cairo_t* cr, double cx, double cy, double s) {
 
 void cloud(cairo_t* cr, double cx, double cy, double s) {
   cairo_new_path(cr);
-  for (auto [dx, dy, r] : {std::array<double, 3>{-0.9, 0.15, 0.45}, {-0.35, -0.2, 0.6},
-                           {0.35, -0.1, 0.55}, {0.9, 0.2, 0.4}}) {
+  for (auto [dx, dy, r] : {std::array<double, 3>{-0.9, 0.15, 0.45},
+                           {-0.35, -0.2, 0.6},
+                           {0.35, -0.1, 0.55},
+                           {0.9, 0.2, 0.4}}) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx + dx * s, cy + dy * s, r * s, 0, 2 * kPi);
   }
@@ -180,8 +182,10 @@ void room7(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door7/door_01.jpg", kRoomW, kRoomH, [](cairo_t* cr) { room7(cr, false); });
-  art::picture("assets/doors/door7/door_02.jpg", kRoomW, kRoomH, [](cairo_t* cr) { room7(cr, true); });
+  art::picture("assets/doors/door7/door_01.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { room7(cr, false); });
+  art::picture("assets/doors/door7/door_02.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { room7(cr, true); });
   declareStrips(strips7());
 });
 

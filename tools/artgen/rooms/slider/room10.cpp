@@ -11,7 +11,7 @@ using namespace art::kit;
 using namespace art::slider;
 
 constexpr double kSeamL = 85.5, kSeamR = 160.5;  // strip 2's edges
-constexpr double kCx = 123, kCy = 88, kR = 68;     // the balloon
+constexpr double kCx = 123, kCy = 88, kR = 68;   // the balloon
 constexpr double kThroatY = 172, kDigitY = 88, kDigitW = 44, kDigitH = 64;
 constexpr double kLineUp = -120;
 
@@ -26,8 +26,7 @@ void envelopePath(cairo_t* cr, double cx, double cy, double r, double throatY) {
 }
 
 // Gold and red gores, and the cream number band between y0 and y1.
-void fabric(cairo_t* cr, double cx, double top, double bottom, double halfW, double y0,
-            double y1) {
+void fabric(cairo_t* cr, double cx, double top, double bottom, double halfW, double y0, double y1) {
   set(cr, pal::gold);
   cairo_paint(cr);
   for (int k = -3; k <= 3; k += 2) {
@@ -62,8 +61,10 @@ void smallBalloon(cairo_t* cr, double cx, double cy, double r, Colour c) {
 
 void cloud(cairo_t* cr, double cx, double cy, double s) {
   cairo_new_path(cr);
-  for (auto [dx, dy, r] : {std::array<double, 3>{-0.9, 0.15, 0.45}, {-0.35, -0.2, 0.6},
-                           {0.35, -0.1, 0.55}, {0.9, 0.2, 0.4}}) {
+  for (auto [dx, dy, r] : {std::array<double, 3>{-0.9, 0.15, 0.45},
+                           {-0.35, -0.2, 0.6},
+                           {0.35, -0.1, 0.55},
+                           {0.9, 0.2, 0.4}}) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx + dx * s, cy + dy * s, r * s, 0, 2 * kPi);
   }
@@ -163,8 +164,10 @@ void room10(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door10/1_door.jpg", kRoomW, kRoomH, [](cairo_t* cr) { room10(cr, false); });
-  art::picture("assets/doors/door10/2_door.jpg", kRoomW, kRoomH, [](cairo_t* cr) { room10(cr, true); });
+  art::picture("assets/doors/door10/1_door.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { room10(cr, false); });
+  art::picture("assets/doors/door10/2_door.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { room10(cr, true); });
   declareStrips(strips10());
 });
 

@@ -2,10 +2,10 @@
 // panels of one night picture over a lake, and the caption under them asks "HOW MANY?".
 // Panel 1 holds nine stars, panel 2 one moon, panel 3 five birds, panel 4 two boats: the
 // counts from left to right give the answer "9152".
+#include <cmath>
+
 #include "tools/artgen/registry.h"
 #include "tools/artgen/rooms/slider/slider_art.h"
-
-#include <cmath>
 
 namespace {
 using namespace art::kit;
@@ -15,8 +15,10 @@ void star(cairo_t* cr, double cx, double cy, double r) {
   cairo_new_path(cr);
   for (int i = 0; i < 10; ++i) {
     const double a = (i * 36.0 - 90) * kPi / 180, rr = i % 2 ? r * 0.45 : r;
-    if (i == 0) cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-    else cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    if (i == 0)
+      cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    else
+      cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
   }
   cairo_close_path(cr);
   fillOutline(cr, pal::gold, darker(pal::gold, 0.5), 1.0);
@@ -27,8 +29,7 @@ void bird(cairo_t* cr, double cx, double cy, double s) {
   cairo_curve_to(cr, cx - s * 0.6, cy - s * 0.75, cx - s * 0.25, cy - s * 0.55, cx, cy);
   cairo_curve_to(cr, cx + s * 0.25, cy - s * 0.55, cx + s * 0.6, cy - s * 0.75, cx + s,
                  cy - s * 0.35);
-  cairo_curve_to(cr, cx + s * 0.55, cy - s * 0.45, cx + s * 0.25, cy - s * 0.2, cx,
-                 cy + s * 0.22);
+  cairo_curve_to(cr, cx + s * 0.55, cy - s * 0.45, cx + s * 0.25, cy - s * 0.2, cx, cy + s * 0.22);
   cairo_curve_to(cr, cx - s * 0.25, cy - s * 0.2, cx - s * 0.55, cy - s * 0.45, cx - s,
                  cy - s * 0.35);
   cairo_close_path(cr);
@@ -68,7 +69,7 @@ void nightScene(cairo_t* cr) {
   cairo_fill(cr);
   cairo_pattern_destroy(sky);
   // Panel 1: nine stars.
-  const double stars[9][2] = {{24, 44}, {52, 38}, {74, 58},  {30, 90}, {58, 106},
+  const double stars[9][2] = {{24, 44},  {52, 38},  {74, 58},  {30, 90}, {58, 106},
                               {22, 140}, {72, 132}, {44, 170}, {70, 192}};
   for (auto& s : stars) star(cr, s[0], s[1], 8);
   // Panel 2: one moon.
@@ -144,8 +145,10 @@ void room19(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door19/1_door.jpg", kRoomW, kRoomH, [](cairo_t* cr) { room19(cr, false); });
-  art::picture("assets/doors/door19/2_door.jpg", kRoomW, kRoomH, [](cairo_t* cr) { room19(cr, true); });
+  art::picture("assets/doors/door19/1_door.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { room19(cr, false); });
+  art::picture("assets/doors/door19/2_door.jpg", kRoomW, kRoomH,
+               [](cairo_t* cr) { room19(cr, true); });
   declareStrips(strips19());
 });
 

@@ -38,7 +38,8 @@ void paintStrip(cairo_t* cr, const Strips& s, int k) {
 
 void declareStrips(const Strips& s) {
   for (int k = 0; k < 4; ++k)
-    art::picture(s.dir + s.file[k], kStripW, kStripH, [s, k](cairo_t* cr) { paintStrip(cr, s, k); });
+    art::picture(s.dir + s.file[k], kStripW, kStripH,
+                 [s, k](cairo_t* cr) { paintStrip(cr, s, k); });
 }
 
 void paintStrips(cairo_t* cr, const Strips& s, const std::array<double, 4>& moved) {
@@ -115,11 +116,11 @@ void paintedText(cairo_t* cr, const std::string& text, double cx, double cy, dou
   cairo_stroke(cr);
 }
 
-void stencilDigit(cairo_t* cr, char digit, double cx, double cy, double w, double h,
-                  Colour fill, Colour outline, int half) {
+void stencilDigit(cairo_t* cr, char digit, double cx, double cy, double w, double h, Colour fill,
+                  Colour outline, int half) {
   // Bars a b c d e f g.
-  static const char* kBars[10] = {"abcdef", "bc", "abdeg", "abcdg", "bcfg",
-                                  "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"};
+  static const char* kBars[10] = {"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
+                                  "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
   if (digit < '0' || digit > '9') return;
   const std::string bars = kBars[digit - '0'];
   const double t = w * 0.21, gap = t * 0.2;
@@ -155,13 +156,27 @@ void stencilDigit(cairo_t* cr, char digit, double cx, double cy, double w, doubl
   cairo_new_path(cr);
   for (char b : bars) {
     switch (b) {
-      case 'a': horizontal(yt); break;
-      case 'g': horizontal(ym); break;
-      case 'd': horizontal(yb); break;
-      case 'b': vertical(xr, yt, ym); break;
-      case 'c': vertical(xr, ym, yb); break;
-      case 'e': vertical(xl, ym, yb); break;
-      case 'f': vertical(xl, yt, ym); break;
+      case 'a':
+        horizontal(yt);
+        break;
+      case 'g':
+        horizontal(ym);
+        break;
+      case 'd':
+        horizontal(yb);
+        break;
+      case 'b':
+        vertical(xr, yt, ym);
+        break;
+      case 'c':
+        vertical(xr, ym, yb);
+        break;
+      case 'e':
+        vertical(xl, ym, yb);
+        break;
+      case 'f':
+        vertical(xl, yt, ym);
+        break;
     }
   }
   set(cr, fill);

@@ -26,9 +26,9 @@ constexpr double kStripW = 75, kStripH = 300, kStripTop = 20;
 constexpr std::array<double, 4> kStripX = {48, 123, 197, 272};  // centres
 
 struct Strips {
-  std::string dir;                  // "assets/doors/door7/"
-  std::array<std::string, 4> file;  // strips 1..4
-  std::array<double, 4> lineUp;     // how far each strip must move (y, down positive)
+  std::string dir;                      // "assets/doors/door7/"
+  std::array<std::string, 4> file;      // strips 1..4
+  std::array<double, 4> lineUp;         // how far each strip must move (y, down positive)
   std::function<void(cairo_t*)> scene;  // the whole solved picture, in screen units
 };
 
