@@ -62,8 +62,8 @@ const std::array<const char*, 51> kHints = {
     "Turn the three outer rings of the wooden wheel until its spokes meet and the number reads "
     "straight.",
     /* 33 */
-    "Every ring of the carved stone disc turns. Put the carving back in one piece to read the "
-    "code.",
+    "Every ring of the carved stone disc turns. Put the carving back in one piece, then read the "
+    "top row first.",
     /* 34 */
     "The outer ring of the star dial is fixed. Turn the three inner rings until the picture joins "
     "up.",

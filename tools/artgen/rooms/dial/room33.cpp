@@ -94,22 +94,27 @@ void stoneFace(cairo_t* cr) {
   cairo_line_to(cr, -52, 104);
   cairo_line_to(cr, -80, 118);
   carve(cr, 1.6);
-  // The number, cut deep into the stone: dark inside, a light lip on the lower right.
+  // The number, cut deep into the stone in two rows, "67" over "34", kept inside the three
+  // inner rings: they start far out of line, so no digit can be read before they are turned.
+  auto number = [cr](double dx, double dy) {
+    tallTextPath(cr, "67", dx, -44 + dy, 84, 62, 0.78, Font::SerifBold);
+    tallTextPath(cr, "34", dx, 46 + dy, 84, 62, 0.78, Font::SerifBold);
+  };
   {
     Saved s(cr);
     cairo_new_path(cr);
-    tallTextPath(cr, "6734", 1.6, 2.0, 142, 69, 0.6, Font::SerifBold);
+    number(1.6, 2.0);
     set(cr, withAlpha(lighter(kGranite, 0.6), 0.85));
     cairo_set_line_width(cr, 3.5);
     cairo_stroke_preserve(cr);
     cairo_fill(cr);
-    tallTextPath(cr, "6734", 0, 0, 142, 69, 0.6, Font::SerifBold);
+    number(0, 0);
     set(cr, {0.13, 0.12, 0.13});
     cairo_set_line_width(cr, 3.5);
     cairo_stroke_preserve(cr);
     cairo_fill(cr);
     // Moss-gold paint left in the cut.
-    tallTextPath(cr, "6734", -0.6, -0.6, 142, 69, 0.6, Font::SerifBold);
+    number(-0.6, -0.6);
     set(cr, mix(pal::mustard, pal::candle, 0.3));
     cairo_fill(cr);
   }
