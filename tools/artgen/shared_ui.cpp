@@ -266,7 +266,8 @@ void levelCell(cairo_t* cr, bool locked) {
   cairo_fill(cr);
   cairo_pattern_destroy(gg);
   if (locked) {
-    padlock(cr, s - 12.5, s - 14.5, 10, pal::brass);
+    // Small and tucked in the corner, clear of the two-digit numbers drawn over the centre.
+    padlock(cr, s - 9, s - 10, 8, pal::brass);
   }
 }
 
