@@ -49,6 +49,12 @@ void Engine::handle(const Input& in) {
       stage_.dispatchTouch(in.phase, in.id, in.x, in.y);
       break;
     case Input::Key:
+      // As a native dialog does, an open alert takes the back key: its release closes the
+      // alert without a button, and the scene beneath never sees it.
+      if (in.name == "back" && alerts_.count() > 0) {
+        if (in.keyPhase == "up") alerts_.dismissTop();
+        break;
+      }
       keys_.dispatch({in.name, in.keyPhase, scenes_.currentName()});
       break;
     case Input::Resume: {

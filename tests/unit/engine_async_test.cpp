@@ -127,3 +127,25 @@ TEST_F(AsyncFixture, AnOpenAlertTakesTouchesMeantForTheSceneBeneath) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AsyncFixture, TheBackKeyClosesTheTopAlertInsteadOfReachingTheScene) {
+  int keys = 0, answer = 7;
+  e->keys().add([&](const qm::KeyEvent&) {
+    ++keys;
+    return false;
+  });
+  e->alerts().show("Main Menu", "m", {"No, Thanks", "Yes"}, [&](int b) { answer = b; });
+  e->key("back", "down");
+  e->key("back", "up");
+  e->frame(0);
+  EXPECT_EQ(e->alerts().count(), 0u);
+  EXPECT_EQ(answer, -1);
+  EXPECT_EQ(keys, 0);
+  e->key("back", "up");  // with no alert open, listeners get it again
+  e->frame(0);
+  EXPECT_EQ(keys, 1);
+}
+
+}  // namespace
