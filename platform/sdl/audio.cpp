@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -37,11 +38,51 @@ bool readFile(const std::string& path, std::string& out) {
 
 }  // namespace
 
+namespace {
+
+uint32_t syncSafe(const unsigned char* p) {
+  return (uint32_t(p[0] & 0x7f) << 21) | (uint32_t(p[1] & 0x7f) << 14) |
+         (uint32_t(p[2] & 0x7f) << 7) | uint32_t(p[3] & 0x7f);
+}
+
+// A leading ID3v2 tag: its length, and the gapless TXXX frame ("<skip> <keep>") when there is
+// one. Anything malformed just ends the search; the audio after the tag still plays.
+size_t readId3(const std::string& bytes, long* skip, long* keep) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (bytes.size() < 10 || bytes.compare(0, 3, "ID3") != 0) return 0;
+  const bool v4 = p[3] == 4;
+  size_t end = std::min(bytes.size(), size_t(10) + syncSafe(p + 6) + ((p[5] & 0x10) ? 10 : 0));
+  size_t at = 10;
+  while (at + 10 <= end && p[at] != 0) {
+    uint32_t size = v4 ? syncSafe(p + at + 4)
+                       : (uint32_t(p[at + 4]) << 24) | (uint32_t(p[at + 5]) << 16) |
+                             (uint32_t(p[at + 6]) << 8) | uint32_t(p[at + 7]);
+    if (at + 10 + size > end) break;
+    if (bytes.compare(at, 4, "TXXX") == 0 && size > 1) {
+      std::string text = bytes.substr(at + 11, size - 1);  // after the encoding byte
+      size_t zero = text.find('\0');
+      if (zero != std::string::npos && text.compare(0, zero, "gapless") == 0) {
+        long a = -1, b = -1;
+        if (std::sscanf(text.c_str() + zero + 1, "%ld %ld", &a, &b) == 2 && a >= 0 && b > 0) {
+          *skip = a;
+          *keep = b;
+        }
+      }
+    }
+    at += 10 + size;
+  }
+  return end;
+}
+
+}  // namespace
+
 bool decodeAdtsAac(const std::string& bytes, std::vector<int16_t>& pcm, int& sampleRate,
                    int& channels) {
   pcm.clear();
   sampleRate = channels = 0;
-  if (bytes.size() < 7) return false;
+  long skip = 0, keep = -1;
+  const size_t start = readId3(bytes, &skip, &keep);
+  if (bytes.size() < start + 7) return false;
   NeAACDecHandle dec = NeAACDecOpen();
   if (!dec) return false;
   NeAACDecConfigurationPtr cfg = NeAACDecGetCurrentConfiguration(dec);
@@ -52,8 +93,8 @@ bool decodeAdtsAac(const std::string& bytes, std::vector<int16_t>& pcm, int& sam
   cfg->dontUpSampleImplicitSBR = 1;
   NeAACDecSetConfiguration(dec, cfg);
   // faad takes non-const buffers but does not write to them.
-  auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data()));
-  const unsigned long size = bytes.size();
+  auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data())) + start;
+  const unsigned long size = bytes.size() - start;
   unsigned long rate = 0;
   unsigned char ch = 0;
   long pos = NeAACDecInit(dec, data, size, &rate, &ch);
@@ -80,6 +121,12 @@ bool decodeAdtsAac(const std::string& bytes, std::vector<int16_t>& pcm, int& sam
   }
   NeAACDecClose(dec);
   if (channels == 0) ok = false;
+  // Drop the encoder's look-ahead and its padding, so a loop joins up without a gap.
+  const size_t from = size_t(skip) * size_t(std::max(channels, 1));
+  if (ok && keep > 0 && pcm.size() >= from + size_t(keep) * size_t(channels)) {
+    pcm.erase(pcm.begin(), pcm.begin() + long(from));
+    pcm.resize(size_t(keep) * size_t(channels));
+  }
   return ok;
 }
 

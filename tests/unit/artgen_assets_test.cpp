@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -151,11 +152,23 @@ TEST(ArtgenAssets, SoundsAreOggVorbisAndAdtsAacLcAtCdRate) {
     EXPECT_GE(granule / 44100.0, c.minSeconds);
     EXPECT_LE(granule / 44100.0, c.maxSeconds);
 
-    // AAC: walk the ADTS frames; each is LC, 44.1 kHz, the right channel count.
+    // AAC: a leading ID3 tag tells a player how much of the decoded sound to keep, which
+    // must be exactly the sound the Ogg stream holds; then the ADTS frames, each LC,
+    // 44.1 kHz, the right channel count.
     const auto aac = slurp(std::string("assets/audio/") + c.name + ".aac");
-    ASSERT_GT(aac.size(), 7u);
+    ASSERT_GT(aac.size(), 10u);
+    ASSERT_TRUE(std::equal(aac.begin(), aac.begin() + 3, "ID3"));
+    const size_t tagEnd = 10 + (size_t(aac[6] & 0x7f) << 21 | size_t(aac[7] & 0x7f) << 14 |
+                                size_t(aac[8] & 0x7f) << 7 | size_t(aac[9] & 0x7f));
+    const std::string tag(aac.begin(), aac.begin() + long(std::min(tagEnd, aac.size())));
+    const size_t gapless = tag.find(std::string("gapless") + '\0');
+    ASSERT_NE(gapless, std::string::npos);
+    long skip = -1, keep = -1;
+    ASSERT_EQ(std::sscanf(tag.c_str() + gapless + 8, "%ld %ld", &skip, &keep), 2);
+    EXPECT_GE(skip, 0);
+    EXPECT_EQ(uint64_t(keep), granule);
     size_t frames = 0;
-    for (size_t i = 0; i + 7 <= aac.size();) {
+    for (size_t i = tagEnd; i + 7 <= aac.size();) {
       ASSERT_EQ(aac[i], 0xFF) << "lost ADTS sync at byte " << i;
       ASSERT_EQ(aac[i + 1] & 0xF0, 0xF0);
       EXPECT_EQ(aac[i + 2] >> 6, 1) << "profile is not AAC-LC";

@@ -1,6 +1,8 @@
 // The SDL backend drawn offscreen and checked pixel by pixel, plus its loaders and helpers.
 #include "platform/sdl/sdl_backend.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -387,6 +389,44 @@ TEST(SdlAudioAssets, LoadsTheGamesSoundFiles) {
   for (const char* path : {"assets/audio/touch.aac", "assets/audio/touch.ogg"})
     EXPECT_GE(audio.loadSound(path), 0) << path;
   EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
+
+// The AAC music, its encoder padding dropped, is the Ogg music sample for sample (up to the
+// codecs' loss), so it loops without a gap where the game plays AAC.
+TEST(SdlAudioAssets, TheAacMusicLoopLinesUpWithTheOggOne) {
+  const fs::path root = QM_BUILD_DIR;
+  std::ifstream in(root / "assets/audio/music.aac", std::ios::binary);
+  if (!in) GTEST_SKIP() << "no assets drawn yet";
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  std::vector<int16_t> aac;
+  int rate = 0, channels = 0;
+  ASSERT_TRUE(decodeAdtsAac(bytes.str(), aac, rate, channels));
+  ASSERT_EQ(channels, 2);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
+    GTEST_SKIP() << "no audio device";
+  Mix_Chunk* ogg = Mix_LoadWAV((root / "assets/audio/music.ogg").c_str());
+  ASSERT_NE(ogg, nullptr);
+  const auto* o = reinterpret_cast<const int16_t*>(ogg->abuf);
+  const long frames = long(ogg->alen / 4);
+  EXPECT_EQ(long(aac.size() / 2), frames);
+  auto correlation = [&](long lag) {
+    double sum = 0;
+    for (long t = 20000; t < 220000; ++t) sum += double(o[2 * t]) * aac[size_t(2 * (t + lag))];
+    return sum;
+  };
+  for (long lag : {-576L, -64L, -1L, 1L, 64L, 576L})
+    EXPECT_GT(correlation(0), correlation(lag)) << lag;
+  double signal = 0, noise = 0;
+  for (long t = 0; t < std::min(frames, long(aac.size() / 2)); ++t) {
+    double d = double(o[2 * t]) - aac[size_t(2 * t)];
+    signal += double(o[2 * t]) * o[2 * t];
+    noise += d * d;
+  }
+  EXPECT_GT(10 * std::log10(signal / noise), 15.0);
+  Mix_FreeChunk(ogg);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 #endif
 

@@ -98,6 +98,38 @@ bool writeOgg(const Pcm& pcm, const std::string& path, float quality) {
   return ok;
 }
 
+namespace {
+
+// How many samples the encoder's look-ahead puts in front of the sound, as a decoder hands
+// them back (measured against the Ogg stream of the same sound).
+constexpr size_t kAacEncoderDelay = 576;
+
+void putSyncSafe(std::vector<uint8_t>& out, uint32_t v) {
+  for (int shift = 21; shift >= 0; shift -= 7) out.push_back(uint8_t((v >> shift) & 0x7f));
+}
+
+// An ID3v2.4 tag with one TXXX frame "gapless" = "<samples to skip> <samples to keep>", so a
+// player can drop the encoder's padding and loop the sound without a gap. ADTS readers skip
+// a leading ID3 tag.
+std::vector<uint8_t> gaplessTag(size_t frames) {
+  std::string value = std::to_string(kAacEncoderDelay) + " " + std::to_string(frames);
+  std::vector<uint8_t> body = {0x03};  // UTF-8
+  for (char c : std::string("gapless")) body.push_back(uint8_t(c));
+  body.push_back(0);
+  for (char c : value) body.push_back(uint8_t(c));
+  std::vector<uint8_t> frame = {'T', 'X', 'X', 'X'};
+  putSyncSafe(frame, uint32_t(body.size()));
+  frame.push_back(0);
+  frame.push_back(0);
+  frame.insert(frame.end(), body.begin(), body.end());
+  std::vector<uint8_t> tag = {'I', 'D', '3', 4, 0, 0};
+  putSyncSafe(tag, uint32_t(frame.size()));
+  tag.insert(tag.end(), frame.begin(), frame.end());
+  return tag;
+}
+
+}  // namespace
+
 bool writeAac(const Pcm& pcm, const std::string& path, int bitRate) {
   VO_AUDIO_CODECAPI api;
   if (voGetAACEncAPI(&api) != VO_ERR_NONE) return false;
@@ -120,6 +152,8 @@ bool writeAac(const Pcm& pcm, const std::string& path, int bitRate) {
   bool ok = api.SetParam(h, VO_PID_AAC_ENCPARAM, &params) == VO_ERR_NONE;
   File out(path);
   ok = ok && out.f;
+  const std::vector<uint8_t> tag = gaplessTag(pcm.frames());
+  ok = ok && out.put(tag.data(), tag.size());
   const size_t frameLen = 1024;
   // Two extra frames of silence push the encoder's look-ahead out to the end.
   const size_t frames = pcm.frames();
