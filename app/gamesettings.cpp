@@ -9,6 +9,17 @@ namespace game {
 
 static GameSettings g_settings;
 
+// The visit counter only ever grows by one; far above any real count it is held here, so it
+// can neither overflow nor lose its meaning (still well past the prompt's threshold).
+constexpr double kMaxCount = 1e9;
+
+// A JSON number as an int, clamped so that no conversion can overflow.
+static int clampedInt(const nlohmann::json& v, double lo, double hi) {
+  double d = v.get<double>();
+  if (!std::isfinite(d)) d = lo;
+  return static_cast<int>(std::clamp(std::floor(d), lo, hi));
+}
+
 GameSettings& gamesettings() {
   return g_settings;
 }
@@ -24,7 +35,7 @@ bool GameSettings::soundOn() const {
 int GameSettings::lastLevelOpened() const {
   auto it = table.find("lastLevelOpened");
   if (it == table.end() || !it->is_number()) return 1;
-  return static_cast<int>(it->get<double>());
+  return clampedInt(*it, 1, kLevelCount);
 }
 
 void GameSettings::raiseLastLevelOpened(int candidate) {
@@ -38,7 +49,7 @@ std::string GameSettings::ratedUsOnAppStore() const {
 
 int GameSettings::ratedUsCount() const {
   auto it = table.find("ratedUsCount");
-  return it != table.end() && it->is_number() ? static_cast<int>(it->get<double>()) : 0;
+  return it != table.end() && it->is_number() ? clampedInt(*it, 0, kMaxCount) : 0;
 }
 
 void GameSettings::save() {
@@ -68,6 +79,15 @@ bool wholeNumber(const nlohmann::json& v) {
          v.get<double>() == std::floor(v.get<double>());
 }
 
+// Fifty records, each with a boolean `open` and a text `type`.
+bool validLevelData(const nlohmann::json& v) {
+  if (!v.is_array() || v.size() != static_cast<size_t>(kLevelCount)) return false;
+  return std::all_of(v.begin(), v.end(), [](const nlohmann::json& r) {
+    return r.is_object() && r.contains("open") && r["open"].is_boolean() && r.contains("type") &&
+           r["type"].is_string();
+  });
+}
+
 // Checks one known member; returns false when it had to be replaced.
 bool repairMember(nlohmann::json& t, const std::string& key, const nlohmann::json& fallback) {
   auto it = t.find(key);
@@ -79,12 +99,16 @@ bool repairMember(nlohmann::json& t, const std::string& key, const nlohmann::jso
     else if (key == "playerType" || key == "latesthighlight")
       ok = v.is_string();
     else if (key == "levelData")
-      ok = v.is_array();
+      ok = validLevelData(v);
     else if (key == "ratedUsOnAppStore")
       ok = v.is_string() && (v == "No" || v == "Yes" || v == "Never");
-    else if (key == "ratedUsCount")
+    else if (key == "ratedUsCount") {
       ok = wholeNumber(v) && v.get<double>() >= 0;
-    else if (key == "lastLevelOpened") {
+      if (ok && v.get<double>() > kMaxCount) {
+        t[key] = static_cast<int>(kMaxCount);
+        return false;
+      }
+    } else if (key == "lastLevelOpened") {
       ok = v.is_number() && std::isfinite(v.get<double>());
       if (ok) {
         // A value out of range is brought back into it rather than thrown away.

@@ -93,6 +93,10 @@ TEST_F(SettingsFixture, HalfValidFilesKeepWhatIsValid) {
       {{{"lastLevelOpened", -4}, {"soundOn", false}}, 1, "No", false},
       {{{"lastLevelOpened", "12"}, {"ratedUsCount", 2.5}}, 1, "No", true},
       {{{"lastLevelOpened", 7.0}, {"extra", true}}, 7, "No", true},
+      {{{"lastLevelOpened", 1e300}, {"ratedUsCount", 1e300}, {"levelData", json::array()}},
+       50,
+       "No",
+       true},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -104,6 +108,8 @@ TEST_F(SettingsFixture, HalfValidFilesKeepWhatIsValid) {
     EXPECT_EQ(f["ratedUsOnAppStore"], c.rated);
     EXPECT_EQ(f["soundOn"], c.sound);
     EXPECT_TRUE(f["ratedUsCount"].is_number_integer());
+    EXPECT_GE(f["ratedUsCount"].get<double>(), 0);
+    EXPECT_EQ(f["levelData"].size(), 50u);
     for (auto& [k, v] : c.file.items())
       if (k == "extra") EXPECT_EQ(f[k], v);
     EXPECT_EQ(json::parse(*storage->read("settings.json.corrupt")), c.file);
