@@ -11,7 +11,8 @@ const char* kGeneral = "Look around the room carefully: every clue you need is i
 const std::array<const char*, 51> kHints = {
     "",
     /* 1 */ "The wardrobe holds something to wipe with. What is the misty mirror hiding?",
-    /* 2 */ "Count the books, vases, candles and apples, in the order the framed sampler shows them.",
+    /* 2 */
+    "Count the books, vases, candles and apples, in the order the framed sampler shows them.",
     /* 3 */ nullptr,
     /* 4 */
     "Only the second ring of the brass dial turns. Turn it until the big number is whole again.",
