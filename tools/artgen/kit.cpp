@@ -1373,7 +1373,8 @@ void window(cairo_t* cr, double x, double y, double w, double h, bool night, Col
   }
 }
 
-void clock(cairo_t* cr, double cx, double cy, double r, int hour, int minute, Colour rim) {
+void clock(cairo_t* cr, double cx, double cy, double r, int hour, int minute, Colour rim,
+           bool numerals) {
   softShadow(cr, cx - r, cy - r, 2 * r, 2 * r, r, 6, 0.4, 2, 4);
   sphere(cr, cx, cy, r, lighter(rim, 0.4), darker(rim, 0.35));
   circle(cr, cx, cy, r);
@@ -1388,9 +1389,13 @@ void clock(cairo_t* cr, double cx, double cy, double r, int hour, int minute, Co
   cairo_stroke(cr);
   for (int i = 0; i < 60; ++i) {
     const double a = deg(i * 6);
-    const bool hourTick = i % 5 == 0, major = i % 15 == 0;
+    const bool hourTick = i % 5 == 0, major = i % 15 == 0 && !numerals;
     if (!hourTick && r < 22) continue;
-    const double r0 = fr * (major ? 0.74 : hourTick ? 0.8 : 0.9), r1 = fr * 0.94;
+    // Numerals sit just inside the ticks, so the ticks stay short there.
+    const double r0 = fr * (major      ? 0.74
+                            : hourTick ? (numerals ? 0.88 : 0.8)
+                                       : 0.9),
+                 r1 = fr * 0.94;
     cairo_move_to(cr, cx + std::sin(a) * r0, cy - std::cos(a) * r0);
     cairo_line_to(cr, cx + std::sin(a) * r1, cy - std::cos(a) * r1);
     set(cr, pal::ink);
@@ -1398,6 +1403,13 @@ void clock(cairo_t* cr, double cx, double cy, double r, int hour, int minute, Co
                              : hourTick ? std::max(1.0, r * 0.04)
                                         : 0.6);
     cairo_stroke(cr);
+  }
+  if (numerals) {
+    for (int n = 1; n <= 12; ++n) {
+      const double a = deg(n * 30);
+      centredText(cr, std::to_string(n), cx + std::sin(a) * fr * 0.7, cy - std::cos(a) * fr * 0.7,
+                  fr * 0.22, pal::ink, Font::SerifBold);
+    }
   }
   auto hand = [&](double angle, double len, double width, Colour c) {
     Saved s(cr);

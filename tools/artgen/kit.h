@@ -237,9 +237,10 @@ void hangingLamp(cairo_t* cr, double cx, double y, double w = 60, bool on = true
 // A window with panes, sill and curtains; night shows a moonlit sky.
 void window(cairo_t* cr, double x, double y, double w, double h, bool night = false,
             Colour curtain = pal::burgundy);
-// A round wall clock. hour 0..23 and minute 0..59 set the hands.
+// A round wall clock. hour 0..23 and minute 0..59 set the hands; with numerals the face
+// carries 1 to 12, for clocks the player must read.
 void clock(cairo_t* cr, double cx, double cy, double r, int hour, int minute,
-           Colour rim = pal::brass);
+           Colour rim = pal::brass, bool numerals = false);
 // A paper note pinned to a surface, with handwritten-like lines. angle in degrees.
 void note(cairo_t* cr, double x, double y, double w, double h,
           const std::vector<std::string>& lines, double angleDeg = -2.0,

@@ -567,56 +567,6 @@ void sconce(cairo_t* cr, double cx, double cy, double size) {
   candle(cr, cx + size * 0.32, cy + size * 0.22, size * 0.5, true);
 }
 
-void numeralFace(cairo_t* cr, double cx, double cy, double r, int hour, int minute, Colour rim) {
-  softShadow(cr, cx - r, cy - r, 2 * r, 2 * r, r, 6, 0.4, 2, 3);
-  sphere(cr, cx, cy, r, lighter(rim, 0.4), darker(rim, 0.35));
-  circle(cr, cx, cy, r);
-  strokeWith(cr, darker(rim, 0.6), 2);
-  const double fr = r * 0.86;
-  radialFill(cr, cx, cy, fr, pal::paper, pal::parchment);
-  circle(cr, cx, cy, fr);
-  strokeWith(cr, darker(rim, 0.5), 1.2);
-  for (int i = 0; i < 60; ++i) {
-    const double a = rad(i * 6);
-    const bool hourTick = i % 5 == 0;
-    const double r0 = fr * (hourTick ? 0.88 : 0.93), r1 = fr * 0.97;
-    cairo_move_to(cr, cx + std::sin(a) * r0, cy - std::cos(a) * r0);
-    cairo_line_to(cr, cx + std::sin(a) * r1, cy - std::cos(a) * r1);
-    strokeWith(cr, pal::ink, hourTick ? std::max(1.2, r * 0.035) : 0.6);
-  }
-  const double ns = fr * 0.22;
-  for (int n = 1; n <= 12; ++n) {
-    const double a = rad(n * 30);
-    centredText(cr, std::to_string(n), cx + std::sin(a) * fr * 0.71, cy - std::cos(a) * fr * 0.71,
-                ns, pal::ink, Font::SerifBold);
-  }
-  auto hand = [&](double angle, double len, double width, Colour c) {
-    Saved s(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle);
-    cairo_move_to(cr, -width / 2, len * 0.16);
-    cairo_line_to(cr, -width * 0.35, -len * 0.8);
-    cairo_line_to(cr, -width * 0.9, -len * 0.84);
-    cairo_line_to(cr, 0, -len);
-    cairo_line_to(cr, width * 0.9, -len * 0.84);
-    cairo_line_to(cr, width * 0.35, -len * 0.8);
-    cairo_line_to(cr, width / 2, len * 0.16);
-    cairo_close_path(cr);
-    set(cr, c);
-    cairo_fill(cr);
-  };
-  const double ha = rad(((hour % 12) + minute / 60.0) * 30), ma = rad(minute * 6);
-  {
-    Saved s(cr);
-    cairo_translate(cr, 1.2, 1.8);
-    hand(ha, fr * 0.56, std::max(3.0, r * 0.11), withAlpha(pal::black, 0.22));
-    hand(ma, fr * 0.8, std::max(2.0, r * 0.065), withAlpha(pal::black, 0.22));
-  }
-  hand(ha, fr * 0.56, std::max(3.0, r * 0.11), pal::ink);
-  hand(ma, fr * 0.8, std::max(2.0, r * 0.065), pal::ink);
-  sphere(cr, cx, cy, std::max(2.0, r * 0.07), lighter(rim, 0.3), darker(rim, 0.4));
-}
-
 double grandfatherClock(cairo_t* cr, double cx, double baseY, double w, double h, int hour,
                         int minute, bool pendulumStill) {
   const Colour wood = pal::mahogany;
@@ -650,7 +600,7 @@ double grandfatherClock(cairo_t* cr, double cx, double baseY, double w, double h
     cairo_rectangle(cr, px, y + w * 0.2, 4, hoodH - w * 0.28);
     fillOutline(cr, pal::brass, darker(pal::brass, 0.55), 1);
   }
-  numeralFace(cr, cx, faceCy, faceR, hour, minute, pal::gold);
+  clock(cr, cx, faceCy, faceR, hour, minute, pal::gold, true);
   // Trunk door with a glass window onto the pendulum.
   const double tx = x + w * 0.22, tw = w * 0.56, ty = y + hoodH + 10;
   const double th = h - hoodH - h * 0.16 - 20;

@@ -72,10 +72,6 @@ void tentCard(cairo_t* cr, double cx, double baseY, double w, double h,
               const std::vector<std::string>& lines);
 // A wall sconce with a lit candle; bracket centred at (cx, cy).
 void sconce(cairo_t* cr, double cx, double cy, double size);
-// A clock face with Arabic numerals 1..12 and hands at hour:minute. Numerals are bold so the
-// time reads at a glance.
-void numeralFace(cairo_t* cr, double cx, double cy, double r, int hour, int minute,
-                 Colour rim = kit::pal::brass);
 // A grandfather clock standing on baseY, its face centre `faceR` big at the hood.
 // Returns the face centre y.
 double grandfatherClock(cairo_t* cr, double cx, double baseY, double w, double h, int hour,
