@@ -7,8 +7,8 @@
 namespace art::dialroom {
 
 using namespace art::kit;
-using dial2::kPi;
-using dial2::rad;
+using rings::kPi;
+using rings::rad;
 
 namespace {
 
@@ -63,27 +63,6 @@ void vine(cairo_t* cr, Colour c) {
     const double side = i % 2 ? 1 : -1;
     leaf(cr, x, y, a + kPi / 2 + side * 0.9, 9 + 10 * t, lighter(c, 0.15));
   }
-}
-
-// The arrow: from the bottom of the bezel to its top, through the middle.
-void arrow(cairo_t* cr, Colour c) {
-  set(cr, c);
-  cairo_set_line_width(cr, 4);
-  cairo_move_to(cr, 0, 128);
-  cairo_line_to(cr, 0, -104);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 0, -134);
-  cairo_line_to(cr, 13, -104);
-  cairo_line_to(cr, -13, -104);
-  cairo_close_path(cr);
-  cairo_fill(cr);
-  cairo_set_line_width(cr, 2.6);
-  for (double y : {100.0, 110.0, 120.0}) {
-    cairo_move_to(cr, -11, y + 8);
-    cairo_line_to(cr, 0, y - 2);
-    cairo_line_to(cr, 11, y + 8);
-  }
-  cairo_stroke(cr);
 }
 
 // An eight-pointed star over the middle of the face, long points on the axes.
@@ -147,7 +126,7 @@ void paintFace(cairo_t* cr, const Room& room) {
   cairo_set_line_width(cr, 1.4);
   cairo_stroke(cr);
   vine(cr, f.vine);
-  arrow(cr, withAlpha(darker(f.base, 0.6), 0.9));
+  rings::needle(cr, withAlpha(darker(f.base, 0.6), 0.9), 128, -134);
   {
     Saved s(cr);
     cairo_translate(cr, 0, -136);
@@ -162,7 +141,7 @@ void paintFace(cairo_t* cr, const Room& room) {
     fillOutline(cr, pal::burgundy, darker(f.bezel, 0.7), 1.2);
   }
   if (f.arcRadius <= 0) {
-    dial2::inlayDigits(cr, room.answer, 0, 0, f.digitH, f.advance, f.widthScale, f.font, f.digits,
+    rings::inlayDigits(cr, room.answer, 0, 0, f.digitH, f.advance, f.widthScale, f.font, f.digits,
                        f.edge, 3.0);
     return;
   }
@@ -170,14 +149,14 @@ void paintFace(cairo_t* cr, const Room& room) {
   const int n = static_cast<int>(room.answer.size());
   for (int i = 0; i < n; ++i) {
     const double a = rad(-90 + (i - (n - 1) / 2.0) * f.arcStep);
-    dial2::inlayDigits(cr, room.answer.substr(i, 1), f.arcRadius * std::cos(a),
+    rings::inlayDigits(cr, room.answer.substr(i, 1), f.arcRadius * std::cos(a),
                        f.arcRadius * std::sin(a), f.digitH, 0, f.widthScale, f.font, f.digits,
                        f.edge, 2.4);
   }
 }
 
-dial2::Dial dialOf(const Room& room) {
-  dial2::Dial d;
+rings::Dial dialOf(const Room& room) {
+  rings::Dial d;
   d.dir = "assets/doors/door" + std::to_string(room.number) + "/";
   d.file = room.rings;
   for (int k = 0; k < 4; ++k) d.drawnAt[k] = -room.inLine[k];
@@ -211,7 +190,7 @@ void paintRoom(cairo_t* cr, const Room& room, bool open) {
     cairo_arc(cr, cx, cy, r + 5, 0, 2 * kPi);
     fillOutline(cr, darker(room.face.bezel, 0.15), darker(room.face.bezel, 0.6), 1.8);
     std::array<double, 4> angles = room.start;
-    dial2::paintDial(cr, dialOf(room), angles, cx, cy, r);
+    rings::paintDial(cr, dialOf(room), angles, cx, cy, r);
   }
   roomFinish(cr);
 }
@@ -223,7 +202,7 @@ void declareRoom(const Room& room) {
   const Room* r = &room;
   art::picture(dir + room.mainView, kRoomW, kRoomH, [r](cairo_t* cr) { paintRoom(cr, *r, false); });
   art::picture(dir + room.exitView, kRoomW, kRoomH, [r](cairo_t* cr) { paintRoom(cr, *r, true); });
-  dial2::declareRings(dialOf(room));
+  rings::declareRings(dialOf(room));
 }
 
 }  // namespace art::dialroom

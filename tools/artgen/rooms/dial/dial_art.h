@@ -1,7 +1,7 @@
 #pragma once
 // The dial rooms 4, 6, 15, 17, 22, 27 and 28: one painter for a room with a door, a wall
 // code lock and a small dial, and one painter for the dial face the four rings are cut from.
-// Each room is a row of data (dial_rooms_art.cpp); the ring cutting is art::dial2's.
+// Each room is a row of data (dial_rooms_art.cpp); the ring cutting is art::rings's.
 //
 // A face is painted upright, as it reads in line: the answer in large inlaid digits across
 // the middle, a vine spiralling out from the centre and an arrow to the top, both crossing
@@ -59,7 +59,7 @@ struct Room {
 // Paints the whole face of `room`, upright, centred on (0, 0), radius 150.
 void paintFace(cairo_t* cr, const Room& room);
 // The cut of the face into rings: ring k drawn turned by -inLine[k].
-dial2::Dial dialOf(const Room& room);
+rings::Dial dialOf(const Room& room);
 // Declares the main view, the exit picture and the four rings of `room`.
 void declareRoom(const Room& room);
 

@@ -4,7 +4,7 @@
 
 #include "tools/artgen/registry.h"
 
-namespace art::dial2 {
+namespace art::rings {
 
 using namespace art::kit;
 
@@ -124,6 +124,27 @@ void inlayDigits(cairo_t* cr, const std::string& text, double cx, double cy, dou
   }
 }
 
+void needle(cairo_t* cr, kit::Colour c, double bottom, double tip, double size) {
+  kit::set(cr, c);
+  cairo_set_line_width(cr, 4 * size);
+  cairo_move_to(cr, 0, bottom);
+  cairo_line_to(cr, 0, tip + 30 * size);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 0, tip);
+  cairo_line_to(cr, 13 * size, tip + 30 * size);
+  cairo_line_to(cr, -13 * size, tip + 30 * size);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 2.6 * size);
+  for (double back : {28.0, 18.0, 8.0}) {
+    const double y = bottom - back * size;
+    cairo_move_to(cr, -11 * size, y + 8 * size);
+    cairo_line_to(cr, 0, y - 2 * size);
+    cairo_line_to(cr, 11 * size, y + 8 * size);
+  }
+  cairo_stroke(cr);
+}
+
 void chair(cairo_t* cr, double cx, double baseY, double w, double h, Colour wood, Colour cushion) {
   const double seatY = baseY - h * 0.45;
   const double top = baseY - h;
@@ -162,4 +183,4 @@ void chair(cairo_t* cr, double cx, double baseY, double w, double h, Colour wood
   fillOutline(cr, wood, darker(wood, 0.55), 1.4);
 }
 
-}  // namespace art::dial2
+}  // namespace art::rings

@@ -20,7 +20,7 @@
 
 #include "tools/artgen/kit.h"
 
-namespace art::dial2 {
+namespace art::rings {
 
 constexpr double kPi = 3.14159265358979323846;
 inline double rad(double degrees) {
@@ -59,8 +59,12 @@ void inlayDigits(cairo_t* cr, const std::string& text, double cx, double cy, dou
                  double advance, double widthScale, kit::Font font, kit::Colour fill,
                  kit::Colour outline, double outlineW);
 
+// The dial's needle: an arrow along the vertical axis from `bottom` up to its tip at `tip`,
+// fletched at the bottom; `size` 1 is the full-size dial's needle.
+void needle(cairo_t* cr, kit::Colour c, double bottom, double tip, double size = 1);
+
 // A wooden chair seen from the front, w wide and h tall, standing on baseY.
 void chair(cairo_t* cr, double cx, double baseY, double w, double h, kit::Colour wood,
            kit::Colour cushion);
 
-}  // namespace art::dial2
+}  // namespace art::rings

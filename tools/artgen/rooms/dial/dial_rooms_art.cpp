@@ -17,9 +17,9 @@
 namespace {
 
 using namespace art::kit;
-using art::dial2::kPi;
 using art::dialroom::Face;
 using art::dialroom::Room;
+using art::rings::kPi;
 
 // A round wooden plaque on the wall behind the dial.
 void wallPlaque(cairo_t* cr, double cx, double cy, double r) {

@@ -6,7 +6,7 @@
 
 namespace {
 using namespace art::kit;
-using namespace art::dial2;
+using namespace art::rings;
 
 void brassFace(cairo_t* cr) {
   const Colour brassHi = lighter(pal::gold, 0.3), brassLo = darker(pal::brass, 0.25);
@@ -58,23 +58,7 @@ void brassFace(cairo_t* cr) {
     fillOutline(cr, darker(pal::burgundy, 0.1), darker(pal::brass, 0.7), 1.0);
   }
   // The needle: a long engraved arrow from bottom to top, through the middle.
-  set(cr, engrave);
-  cairo_set_line_width(cr, 3);
-  cairo_move_to(cr, 0, 118);
-  cairo_line_to(cr, 0, -112);
-  cairo_stroke(cr);
-  cairo_move_to(cr, 0, -127);
-  cairo_line_to(cr, 10, -106);
-  cairo_line_to(cr, -10, -106);
-  cairo_close_path(cr);
-  cairo_fill(cr);
-  cairo_set_line_width(cr, 2.2);
-  for (double y : {104.0, 112.0, 120.0}) {
-    cairo_move_to(cr, -9, y + 6);
-    cairo_line_to(cr, 0, y - 2);
-    cairo_line_to(cr, 9, y + 6);
-  }
-  cairo_stroke(cr);
+  needle(cr, engrave, 118, -127, 0.8);
   // Engraved rules above and below the number, with a scroll at each end.
   cairo_set_line_width(cr, 2.0);
   for (double y : {-92.0, 92.0}) {

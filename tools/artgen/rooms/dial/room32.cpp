@@ -5,7 +5,7 @@
 
 namespace {
 using namespace art::kit;
-using namespace art::dial2;
+using namespace art::rings;
 
 void woodFace(cairo_t* cr) {
   // A log slice: honey wood with wobbly growth rings.

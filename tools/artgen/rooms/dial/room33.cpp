@@ -5,7 +5,7 @@
 
 namespace {
 using namespace art::kit;
-using namespace art::dial2;
+using namespace art::rings;
 
 const Colour kGranite = mix(pal::stone, pal::slate, 0.35);
 

@@ -7,7 +7,7 @@
 
 namespace {
 using namespace art::kit;
-using namespace art::dial2;
+using namespace art::rings;
 
 void star(cairo_t* cr, double x, double y, double r, Colour c) {
   cairo_move_to(cr, x, y - r);

@@ -6,7 +6,7 @@
 
 namespace {
 using namespace art::kit;
-using namespace art::dial2;
+using namespace art::rings;
 
 const Colour kTeak = mix(pal::mahogany, pal::oak, 0.45);
 

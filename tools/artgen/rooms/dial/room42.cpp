@@ -6,7 +6,7 @@
 
 namespace {
 using namespace art::kit;
-using namespace art::dial2;
+using namespace art::rings;
 
 const Colour kVelvet = mix(pal::burgundy, pal::plum, 0.2);
 
