@@ -800,29 +800,21 @@ void door(cairo_t* cr, double x, double y, double w, double h, DoorStyle style, 
   const double f = std::max(6.0, w * 0.085);
   const double ox = x + f, oy = y + f, ow = w - 2 * f, oh = h - f;
   const Colour frameC = style == DoorStyle::Iron ? pal::slate : darker(wood, 0.25);
-  // The frame as one outline (arched or square) with the opening cut out.
-  auto outerPath = [&] {
+  // The frame's outline and the opening inside it share one shape: square, or with a round
+  // top whose centre sits at y + w / 2 for both.
+  auto doorway = [&](double left, double top, double width, double bottom) {
     if (arched) {
-      cairo_move_to(cr, x, y + h);
-      cairo_line_to(cr, x, y + w / 2);
-      cairo_arc(cr, x + w / 2, y + w / 2, w / 2, kPi, 2 * kPi);
-      cairo_line_to(cr, x + w, y + h);
+      cairo_move_to(cr, left, bottom);
+      cairo_line_to(cr, left, y + w / 2);
+      cairo_arc(cr, left + width / 2, y + w / 2, width / 2, kPi, 2 * kPi);
+      cairo_line_to(cr, left + width, bottom);
       cairo_close_path(cr);
     } else {
-      cairo_rectangle(cr, x, y, w, h);
+      cairo_rectangle(cr, left, top, width, bottom - top);
     }
   };
-  auto openingPath = [&] {
-    if (arched) {
-      cairo_move_to(cr, ox, oy + oh);
-      cairo_line_to(cr, ox, y + w / 2);
-      cairo_arc(cr, x + w / 2, y + w / 2, ow / 2, kPi, 2 * kPi);
-      cairo_line_to(cr, ox + ow, oy + oh);
-      cairo_close_path(cr);
-    } else {
-      cairo_rectangle(cr, ox, oy, ow, oh);
-    }
-  };
+  auto outerPath = [&] { doorway(x, y, w, y + h); };
+  auto openingPath = [&] { doorway(ox, oy, ow, oy + oh); };
   softShadow(cr, x, y, w, h, arched ? w / 2 : 2, 8, 0.3, 3, 2);
   outerPath();
   cairo_pattern_t* g = cairo_pattern_create_linear(x, 0, x + w, 0);
