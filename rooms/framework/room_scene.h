@@ -10,19 +10,11 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "rooms/framework/departure.h"
 #include "rooms/framework/hit_rect.h"
 #include "rooms/framework/hud_art.h"
 
 namespace game {
-
-// Where a room departs from the ordinary level-complete step.
-enum class Departure {
-  None,
-  SponsorsAlert,  // the "Sponsors" alert after the save, the next room opens behind it
-  FeedbackAlert,  // the "Feedback" alert (mail to support) before the step
-  RatingGate,     // the rating gate after the interstitial step
-  FinalRoom,      // the last room: no next room, the promotion screen instead
-};
 
 // What a tap on a room view does when it ends inside `rect` and the condition holds.
 struct ViewRule {

@@ -93,6 +93,7 @@ void rose(cairo_t* cr, const Face& f, double scale) {
 }  // namespace
 
 void paintFace(cairo_t* cr, const Room& room) {
+  const std::string answer = room.row().answer;
   const Face& f = room.face;
   // The face: a soft radial gradient with fine engraved circles.
   cairo_pattern_t* g = cairo_pattern_create_radial(-45, -55, 10, 0, 0, 165);
@@ -141,15 +142,15 @@ void paintFace(cairo_t* cr, const Room& room) {
     fillOutline(cr, pal::burgundy, darker(f.bezel, 0.7), 1.2);
   }
   if (f.arcRadius <= 0) {
-    rings::inlayDigits(cr, room.answer, 0, 0, f.digitH, f.advance, f.widthScale, f.font, f.digits,
+    rings::inlayDigits(cr, answer, 0, 0, f.digitH, f.advance, f.widthScale, f.font, f.digits,
                        f.edge, 3.0);
     return;
   }
   rose(cr, f, 0.36);
-  const int n = static_cast<int>(room.answer.size());
+  const int n = static_cast<int>(answer.size());
   for (int i = 0; i < n; ++i) {
     const double a = rad(-90 + (i - (n - 1) / 2.0) * f.arcStep);
-    rings::inlayDigits(cr, room.answer.substr(i, 1), f.arcRadius * std::cos(a),
+    rings::inlayDigits(cr, answer.substr(i, 1), f.arcRadius * std::cos(a),
                        f.arcRadius * std::sin(a), f.digitH, 0, f.widthScale, f.font, f.digits,
                        f.edge, 2.4);
   }
@@ -158,7 +159,7 @@ void paintFace(cairo_t* cr, const Room& room) {
 rings::Dial dialOf(const Room& room) {
   rings::Dial d;
   d.dir = "assets/doors/door" + std::to_string(room.number) + "/";
-  d.file = room.rings;
+  for (int k = 0; k < 4; ++k) d.file[k] = room.row().rings[k];
   for (int k = 0; k < 4; ++k) d.drawnAt[k] = -room.inLine[k];
   const Room* r = &room;
   d.face = [r](cairo_t* cr) { paintFace(cr, *r); };
@@ -175,12 +176,12 @@ void paintRoom(cairo_t* cr, const Room& room, bool open) {
     if (room.props) room.props(cr);
     door(cr, 112, 82, 88, 188, room.door, open, room.doorWood);
     // The code lock, well inside the pad's rectangle.
-    const Hit& p = room.pad;
+    const game::HitRect& p = room.row().pad;
     const double w = std::min(34.0, (p.x2 - p.x1) * 0.6),
                  h = std::min(w * 1.4, (p.y2 - p.y1) * 0.75);
     keypadBox(cr, (p.x1 + p.x2) / 2 - w / 2, (p.y1 + p.y2) / 2 - h / 2, w, h);
     // The small dial, at its starting angles, inside the dial's rectangle.
-    const Hit& d = room.dial;
+    const game::HitRect& d = room.row().dial;
     const double cx = (d.x1 + d.x2) / 2, cy = (d.y1 + d.y2) / 2;
     const double r = std::min(d.x2 - d.x1, d.y2 - d.y1) / 2 - 12;
     if (room.mount) room.mount(cr, cx, cy, r);
@@ -189,7 +190,8 @@ void paintRoom(cairo_t* cr, const Room& room, bool open) {
     cairo_fill(cr);
     cairo_arc(cr, cx, cy, r + 5, 0, 2 * kPi);
     fillOutline(cr, darker(room.face.bezel, 0.15), darker(room.face.bezel, 0.6), 1.8);
-    std::array<double, 4> angles = room.start;
+    std::array<double, 4> angles;
+    for (int k = 0; k < 4; ++k) angles[k] = room.row().start[k];
     rings::paintDial(cr, dialOf(room), angles, cx, cy, r);
   }
   roomFinish(cr);
@@ -200,8 +202,10 @@ void paintRoom(cairo_t* cr, const Room& room, bool open) {
 void declareRoom(const Room& room) {
   const std::string dir = "assets/doors/door" + std::to_string(room.number) + "/";
   const Room* r = &room;
-  art::picture(dir + room.mainView, kRoomW, kRoomH, [r](cairo_t* cr) { paintRoom(cr, *r, false); });
-  art::picture(dir + room.exitView, kRoomW, kRoomH, [r](cairo_t* cr) { paintRoom(cr, *r, true); });
+  art::picture(dir + room.row().mainView, kRoomW, kRoomH,
+               [r](cairo_t* cr) { paintRoom(cr, *r, false); });
+  art::picture(dir + room.row().exitView, kRoomW, kRoomH,
+               [r](cairo_t* cr) { paintRoom(cr, *r, true); });
   rings::declareRings(dialOf(room));
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "rooms/dial_room_rows.h"
 #include "tools/artgen/kit.h"
 #include "tools/artgen/rooms/dial/dial_rings.h"
 
@@ -30,19 +31,11 @@ struct Face {
   double arcRadius = 0, arcStep = 0;
 };
 
-// A screen rectangle as the room table writes it: open intervals x1..x2, y1..y2.
-struct Hit {
-  double x1, x2, y1, y2;
-};
-
+// How one dial room is drawn; what the game also knows of it (files, rectangles, angles,
+// answer) comes from its row in the dial rooms' table.
 struct Room {
   int number;
-  std::string mainView, exitView;
-  std::array<std::string, 4> rings;  // outermost first
-  std::array<double, 4> start;       // the rings' angles when the room opens
-  std::array<double, 4> inLine;      // the angle at which each ring reads in line
-  std::string answer;
-  Hit pad, dial;
+  std::array<double, 4> inLine;  // the angle at which each ring reads in line
   Face face;
   kit::Colour wall;
   kit::WallPattern pattern;
@@ -54,6 +47,8 @@ struct Room {
   std::function<void(cairo_t*)> props;
   // The stand the small dial sits on (screen units; centre and radius of the dial).
   std::function<void(cairo_t*, double cx, double cy, double r)> mount;
+
+  const game::DialRow& row() const { return *game::dialRow(number); }
 };
 
 // Paints the whole face of `room`, upright, centred on (0, 0), radius 150.

@@ -124,6 +124,29 @@ void inlayDigits(cairo_t* cr, const std::string& text, double cx, double cy, dou
   }
 }
 
+std::string roomDir(int number) {
+  return "assets/doors/door" + std::to_string(number) + "/";
+}
+
+std::array<std::string, 4> ringFiles(int number) {
+  std::array<std::string, 4> files;
+  for (int k = 0; k < 4; ++k) files[k] = game::dialRow(number)->rings[k];
+  return files;
+}
+
+std::string mainViewPath(int number) {
+  return roomDir(number) + game::dialRow(number)->mainView;
+}
+std::string exitViewPath(int number) {
+  return roomDir(number) + game::dialRow(number)->exitView;
+}
+
+std::array<double, 4> startAngles(int number) {
+  std::array<double, 4> a;
+  for (int k = 0; k < 4; ++k) a[k] = game::dialRow(number)->start[k];
+  return a;
+}
+
 void needle(cairo_t* cr, kit::Colour c, double bottom, double tip, double size) {
   kit::set(cr, c);
   cairo_set_line_width(cr, 4 * size);

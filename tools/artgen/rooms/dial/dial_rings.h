@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "rooms/dial_room_rows.h"
 #include "tools/artgen/kit.h"
 
 namespace art::rings {
@@ -37,6 +38,14 @@ struct Dial {
   std::function<void(cairo_t*)> face;  // the whole upright face, centre (0,0), radius 150
   kit::Colour groove = kit::pal::ink;  // colour of the seam drawn round each ring's edge
 };
+
+// The files of dial room `number` as its row in the dial rooms' table names them.
+std::string roomDir(int number);  // "assets/doors/door31/"
+std::array<std::string, 4> ringFiles(int number);
+std::string mainViewPath(int number);
+std::string exitViewPath(int number);
+// The rings' angles when the room opens.
+std::array<double, 4> startAngles(int number);
 
 // Paints ring k (0-based) centred on (0,0) in face units, as the overlay shows it at
 // rotation `overlayAngle`.

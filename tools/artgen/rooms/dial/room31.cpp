@@ -78,11 +78,8 @@ void brassFace(cairo_t* cr) {
 }
 
 const Dial& dial31() {
-  static const Dial d{"assets/doors/door31/",
-                      {"circle_4.png", "circle_3.png", "circle_2.png", "circle_1.png"},
-                      {0, 128, -97, 151},
-                      brassFace,
-                      darker(pal::brass, 0.75)};
+  static const Dial d{
+      roomDir(31), ringFiles(31), {0, 128, -97, 151}, brassFace, darker(pal::brass, 0.75)};
   return d;
 }
 
@@ -126,7 +123,7 @@ void room31(cairo_t* cr, bool open) {
       set(cr, withAlpha(pal::black, 0.35));
       cairo_fill(cr);
       sphere(cr, cx, cy, r + 4, lighter(pal::brass, 0.4), darker(pal::brass, 0.45));
-      paintDial(cr, dial31(), {0, 0, 0, 0}, cx, cy, r);
+      paintDial(cr, dial31(), startAngles(31), cx, cy, r);
       lightGlow(cr, cx - 10, cy - 12, 26, pal::candle, 0.25);
     }
     rug(cr, 140, 312, 96, 22, pal::burgundy);
@@ -135,10 +132,8 @@ void room31(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door31/1_door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room31(cr, false); });
-  art::picture("assets/doors/door31/2_door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room31(cr, true); });
+  art::picture(mainViewPath(31), kRoomW, kRoomH, [](cairo_t* cr) { room31(cr, false); });
+  art::picture(exitViewPath(31), kRoomW, kRoomH, [](cairo_t* cr) { room31(cr, true); });
   declareRings(dial31());
 });
 

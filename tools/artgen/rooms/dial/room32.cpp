@@ -80,11 +80,7 @@ void woodFace(cairo_t* cr) {
 }
 
 const Dial& dial32() {
-  static const Dial d{"assets/doors/door32/",
-                      {"c_04.png", "c_03.png", "c_02.png", "c_01.png"},
-                      {0, 0, 0, 0},
-                      woodFace,
-                      darker(pal::walnut, 0.5)};
+  static const Dial d{roomDir(32), ringFiles(32), {0, 0, 0, 0}, woodFace, darker(pal::walnut, 0.5)};
   return d;
 }
 
@@ -137,7 +133,7 @@ void room32(cairo_t* cr, bool open) {
       cairo_fill(cr);
       cairo_arc(cr, cx, cy, r + 5, 0, 2 * kPi);
       fillOutline(cr, darker(pal::walnut, 0.1), darker(pal::walnut, 0.6), 1.6);
-      paintDial(cr, dial32(), {175, -90, 90, 0}, cx, cy, r);
+      paintDial(cr, dial32(), startAngles(32), cx, cy, r);
     }
     // Shavings on the floor.
     Rng rng(seedOf("shavings32"));
@@ -154,10 +150,8 @@ void room32(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door32/1_Door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room32(cr, false); });
-  art::picture("assets/doors/door32/2_Door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room32(cr, true); });
+  art::picture(mainViewPath(32), kRoomW, kRoomH, [](cairo_t* cr) { room32(cr, false); });
+  art::picture(exitViewPath(32), kRoomW, kRoomH, [](cairo_t* cr) { room32(cr, true); });
   declareRings(dial32());
 });
 

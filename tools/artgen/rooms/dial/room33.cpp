@@ -121,11 +121,7 @@ void stoneFace(cairo_t* cr) {
 }
 
 const Dial& dial33() {
-  static const Dial d{"assets/doors/door33/",
-                      {"circle_04.png", "circle_03.png", "circle_02.png", "circle_01.png"},
-                      {0, 0, 0, 0},
-                      stoneFace,
-                      darker(kGranite, 0.7)};
+  static const Dial d{roomDir(33), ringFiles(33), {0, 0, 0, 0}, stoneFace, darker(kGranite, 0.7)};
   return d;
 }
 
@@ -165,7 +161,7 @@ void room33(cairo_t* cr, bool open) {
       cairo_fill(cr);
       cairo_arc(cr, cx, cy, r + 5, 0, 2 * kPi);
       fillOutline(cr, darker(pal::stone, 0.2), 1.8);
-      paintDial(cr, dial33(), {20, -10, 65, -113}, cx, cy, r);
+      paintDial(cr, dial33(), startAngles(33), cx, cy, r);
       candle(cr, cx + 20, 230, 14, true);
     }
     // Moonlight from the window on the floor.
@@ -185,10 +181,8 @@ void room33(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door33/1_Door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room33(cr, false); });
-  art::picture("assets/doors/door33/2_Door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room33(cr, true); });
+  art::picture(mainViewPath(33), kRoomW, kRoomH, [](cairo_t* cr) { room33(cr, false); });
+  art::picture(exitViewPath(33), kRoomW, kRoomH, [](cairo_t* cr) { room33(cr, true); });
   declareRings(dial33());
 });
 

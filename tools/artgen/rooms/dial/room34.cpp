@@ -112,11 +112,8 @@ void starFace(cairo_t* cr) {
 }
 
 const Dial& dial34() {
-  static const Dial d{"assets/doors/door34/",
-                      {"circle_4.png", "circle_3.png", "circle_2.png", "circle_1.png"},
-                      {90, -104, 133, 67},
-                      starFace,
-                      darker(pal::brass, 0.55)};
+  static const Dial d{
+      roomDir(34), ringFiles(34), {90, -104, 133, 67}, starFace, darker(pal::brass, 0.55)};
   return d;
 }
 
@@ -174,7 +171,7 @@ void room34(cairo_t* cr, bool open) {
       cairo_stroke(cr);
       cairo_arc(cr, cx, cy, r + 2.5, 0, 2 * kPi);
       fillOutline(cr, pal::brass, darker(pal::brass, 0.6), 1.4);
-      paintDial(cr, dial34(), {-90, 0, 0, 0}, cx, cy, r);
+      paintDial(cr, dial34(), startAngles(34), cx, cy, r);
     }
     lamp(cr, 300, 268, 52, true);
   }
@@ -182,10 +179,8 @@ void room34(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door34/1_Door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room34(cr, false); });
-  art::picture("assets/doors/door34/2_Door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room34(cr, true); });
+  art::picture(mainViewPath(34), kRoomW, kRoomH, [](cairo_t* cr) { room34(cr, false); });
+  art::picture(exitViewPath(34), kRoomW, kRoomH, [](cairo_t* cr) { room34(cr, true); });
   declareRings(dial34());
 });
 

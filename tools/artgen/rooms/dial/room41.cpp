@@ -105,11 +105,7 @@ void wheelFace(cairo_t* cr) {
 
 const Dial& dial41() {
   static const Dial d{
-      "assets/doors/door41/",
-      {"Wheelpuzzle1.png", "Wheelpuzzle2.png", "Wheelpuzzle3.png", "Wheelpuzzle4.png"},
-      {0, 112, -79, 0},
-      wheelFace,
-      darker(pal::navy, 0.5)};
+      roomDir(41), ringFiles(41), {0, 112, -79, 0}, wheelFace, darker(pal::navy, 0.5)};
   return d;
 }
 
@@ -193,7 +189,7 @@ void room41(cairo_t* cr, bool open) {
       cairo_arc(cr, cx + 3, cy + 4, r + 2, 0, 2 * kPi);
       set(cr, withAlpha(pal::black, 0.4));
       cairo_fill(cr);
-      paintDial(cr, dial41(), {0, 0, 0, 0}, cx, cy, r);
+      paintDial(cr, dial41(), startAngles(41), cx, cy, r);
       cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
       set(cr, darker(pal::brass, 0.3));
       cairo_set_line_width(cr, 1.6);
@@ -219,10 +215,8 @@ void room41(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door41/doorclose.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room41(cr, false); });
-  art::picture("assets/doors/door41/dooropen.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room41(cr, true); });
+  art::picture(mainViewPath(41), kRoomW, kRoomH, [](cairo_t* cr) { room41(cr, false); });
+  art::picture(exitViewPath(41), kRoomW, kRoomH, [](cairo_t* cr) { room41(cr, true); });
   declareRings(dial41());
 });
 

@@ -128,11 +128,7 @@ void cushionFace(cairo_t* cr) {
 
 const Dial& dial42() {
   static const Dial d{
-      "assets/doors/door42/",
-      {"Chairpuzzle1.png", "Chairpuzzle2.png", "Chairpuzzle3.png", "Chairpuzzle4.png"},
-      {0, 0, 0, 0},
-      cushionFace,
-      darker(pal::brass, 0.5)};
+      roomDir(42), ringFiles(42), {0, 0, 0, 0}, cushionFace, darker(pal::brass, 0.5)};
   return d;
 }
 
@@ -197,10 +193,8 @@ void room42(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door42/doorclose.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room42(cr, false); });
-  art::picture("assets/doors/door42/dooropen.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room42(cr, true); });
+  art::picture(mainViewPath(42), kRoomW, kRoomH, [](cairo_t* cr) { room42(cr, false); });
+  art::picture(exitViewPath(42), kRoomW, kRoomH, [](cairo_t* cr) { room42(cr, true); });
   declareRings(dial42());
 });
 
