@@ -4,77 +4,12 @@
 
 #include <vector>
 
+#include "rooms/code_pad_room_rows.h"
 #include "rooms/framework/room_scene.h"
 
 namespace game {
 
 namespace {
-
-struct CloseUp {
-  const char* file;
-};
-
-struct CodePadRow {
-  int number;
-  const char* mainView;
-  const char* exitView;
-  HitRect pad;  // on every view of the room
-  const char* answer;
-  std::vector<const char*> closeUps;  // full-size close-ups after the main view
-  struct Item {
-    const char* file;
-    const char* name;
-    int slot;
-  };
-  std::vector<Item> items;
-  std::vector<ViewRule> moves;  // the room's own view rules, tested before the pad
-};
-
-ViewRule go(int view, HitRect r, int target) {
-  ViewRule rule;
-  rule.view = view;
-  rule.rect = r;
-  rule.goToView = target;
-  return rule;
-}
-
-// Room 1: the left of the room leads to the wardrobe, where leaving puts the shirt in the
-// bar; with the shirt selected, the right of the room leads to the misted mirror.
-std::vector<ViewRule> roomOneMoves() {
-  ViewRule toWardrobe = go(0, {0, 120, 50, 300}, 1);
-  toWardrobe.when = ViewRule::When::ItemHidden;
-  toWardrobe.item = "shirt";
-  ViewRule toMirror = go(0, {250, 320, 50, 300}, 2);
-  toMirror.when = ViewRule::When::ItemShownAndSelected;
-  toMirror.item = "shirt";
-  toMirror.useItem = true;
-  ViewRule back = go(1, {0, 120, 50, 200}, 0);
-  back.item = "shirt";
-  back.pickUp = true;
-  return {toWardrobe, toMirror, back};
-}
-
-const std::vector<CodePadRow>& rows() {
-  static const std::vector<CodePadRow> table = {
-      {1,
-       "1_Door.jpg",
-       "4_Door.jpg",
-       {200, 250, 60, 150},
-       "15",
-       {"2_Door.jpg", "3_Door.jpg"},
-       {{"shirt.jpg", "shirt", 1}},
-       roomOneMoves()},
-      {2, "1_Door.jpg", "2_Door.jpg", {0, 100, 100, 200}, "4143", {}, {}, {}},
-      {5, "1_door.jpg", "2_door.jpg", {180, 250, 100, 180}, "97586", {}, {}, {}},
-      {11, "1_door.jpg", "2_door.jpg", {190, 260, 90, 160}, "10", {}, {}, {}},
-      {13, "door_01.jpg", "door_02.jpg", {225, 300, 100, 170}, "1215", {}, {}, {}},
-      {16, "1_door.jpg", "2_door.jpg", {0, 80, 100, 200}, "3503", {}, {}, {}},
-      {18, "1_door.jpg", "2_door.jpg", {30, 100, 70, 150}, "1", {}, {}, {}},
-      {26, "1_Door.jpg", "2_Door.jpg", {80, 250, 50, 200}, "20", {}, {}, {}},
-      {35, "DoorClose.jpg", "DoorOpen.jpg", {180, 270, 90, 200}, "5", {}, {}, {}},
-  };
-  return table;
-}
 
 class CodePadRoom : public RoomScene {
  public:
@@ -110,7 +45,7 @@ class CodePadRoom : public RoomScene {
 }  // namespace
 
 void registerCodePadRooms() {
-  for (const CodePadRow& row : rows())
+  for (const CodePadRow& row : codePadRows())
     registerRoom(row.number, [&row] { return std::make_unique<CodePadRoom>(row); });
 }
 

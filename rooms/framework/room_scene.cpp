@@ -11,22 +11,6 @@
 
 namespace game {
 
-ViewRule padRule(HitRect rect, int view) {
-  ViewRule r;
-  r.view = view;
-  r.rect = rect;
-  r.slidePad = true;
-  return r;
-}
-
-ViewRule actionRule(HitRect rect, int custom, int view) {
-  ViewRule r;
-  r.view = view;
-  r.rect = rect;
-  r.custom = custom;
-  return r;
-}
-
 RoomScene::RoomScene(int number, Departure departure) : number_(number), departure_(departure) {}
 
 std::string RoomScene::roomPath(const std::string& file) const {

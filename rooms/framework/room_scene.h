@@ -13,27 +13,9 @@
 #include "rooms/framework/departure.h"
 #include "rooms/framework/hit_rect.h"
 #include "rooms/framework/hud_art.h"
+#include "rooms/framework/view_rule.h"
 
 namespace game {
-
-// What a tap on a room view does when it ends inside `rect` and the condition holds.
-struct ViewRule {
-  enum class When { Always, ItemHidden, ItemShownAndSelected };
-  int view = 0;  // index into the room views, main view 0
-  HitRect rect;
-  When when = When::Always;
-  std::string item;       // the pickup item the condition and the actions name
-  int goToView = -1;      // show this view (hiding the visible one)
-  bool slidePad = false;  // slide the code pad in
-  bool pickUp = false;    // show the item in its slot
-  bool useItem = false;   // hide the item (used)
-  int custom = -1;        // a family's own action (customAction)
-};
-
-// The two rules most rooms are made of: a rectangle that slides the code pad in, and one that
-// runs a family's own action.
-ViewRule padRule(HitRect rect, int view = 0);
-ViewRule actionRule(HitRect rect, int custom, int view = 0);
 
 class RoomScene : public qm::Scene {
  public:

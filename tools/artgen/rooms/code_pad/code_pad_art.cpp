@@ -31,6 +31,19 @@ void strokeWith(cairo_t* cr, Colour c, double w) {
 
 }  // namespace
 
+std::string roomPath(int number, const std::string& file) {
+  return "assets/doors/door" + std::to_string(number) + "/" + file;
+}
+std::string mainViewPath(int number) {
+  return roomPath(number, game::codePadRow(number)->mainView);
+}
+std::string exitViewPath(int number) {
+  return roomPath(number, game::codePadRow(number)->exitView);
+}
+Hit padOf(int number) {
+  return game::codePadRow(number)->pad;
+}
+
 void lockIn(cairo_t* cr, Hit pad, double maxW) {
   const double rw = pad.x2 - pad.x1, rh = pad.y2 - pad.y1;
   double w = std::min(maxW, rw * 0.72);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rooms/code_pad_room_rows.h"
 #include "tools/artgen/kit.h"
 
 namespace art::codepad {
@@ -19,9 +20,15 @@ inline double rad(double degrees) {
 }
 
 // A screen rectangle as the room table writes it: open intervals x1..x2, y1..y2.
-struct Hit {
-  double x1, x2, y1, y2;
-};
+// A screen rectangle as the room table writes it: open intervals x1..x2, y1..y2.
+using Hit = game::HitRect;
+
+// Picture paths of code-pad room `number`, as its row in the rooms' table names them.
+std::string roomPath(int number, const std::string& file);
+std::string mainViewPath(int number);
+std::string exitViewPath(int number);
+// The lock's rectangle of room `number`, from the same row.
+Hit padOf(int number);
 
 // The wall code lock drawn centred inside the pad's tap rectangle, well clear of its edges.
 void lockIn(cairo_t* cr, Hit pad, double maxW = 44);

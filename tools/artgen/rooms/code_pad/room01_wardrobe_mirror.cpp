@@ -10,8 +10,7 @@ namespace {
 using namespace art::kit;
 using namespace art::codepad;
 
-const char* kDir = "assets/doors/door1/";
-constexpr Hit kPad{200, 250, 60, 150};
+const Hit kPad = padOf(1);
 const Colour kWall = rgb(0x5B3A55);  // plum damask
 const Colour kShirt = kShirtColour;
 
@@ -164,12 +163,12 @@ void shirtItem(cairo_t* cr) {
 }
 
 static art::Registrar registrar([] {
-  const std::string dir = kDir;
-  art::picture(dir + "1_Door.jpg", kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, false); });
-  art::picture(dir + "2_Door.jpg", kRoomW, kRoomH, wardrobeCloseUp);
-  art::picture(dir + "3_Door.jpg", kRoomW, kRoomH, mirrorCloseUp);
-  art::picture(dir + "4_Door.jpg", kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true); });
-  art::picture(dir + "shirt.jpg", 40, 40, shirtItem);
+  const game::CodePadRow& row = *game::codePadRow(1);
+  art::picture(mainViewPath(1), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, false); });
+  art::picture(roomPath(1, row.closeUps.at(0)), kRoomW, kRoomH, wardrobeCloseUp);
+  art::picture(roomPath(1, row.closeUps.at(1)), kRoomW, kRoomH, mirrorCloseUp);
+  art::picture(exitViewPath(1), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true); });
+  art::picture(roomPath(1, row.items.at(0).file), 40, 40, shirtItem);
 });
 
 }  // namespace

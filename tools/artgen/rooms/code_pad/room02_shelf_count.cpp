@@ -12,7 +12,7 @@ namespace {
 using namespace art::kit;
 using namespace art::codepad;
 
-constexpr Hit kPad{0, 100, 100, 200};
+const Hit kPad = padOf(2);
 const Colour kVase = pal::teal;
 const Colour kBooks[] = {pal::burgundy, pal::navy, pal::moss, pal::mustard};
 
@@ -126,10 +126,8 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door2/1_Door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { view(cr, false); });
-  art::picture("assets/doors/door2/2_Door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { view(cr, true); });
+  art::picture(mainViewPath(2), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, false); });
+  art::picture(exitViewPath(2), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, true); });
 });
 
 }  // namespace

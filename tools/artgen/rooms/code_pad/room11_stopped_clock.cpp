@@ -10,7 +10,7 @@ namespace {
 using namespace art::kit;
 using namespace art::codepad;
 
-constexpr Hit kPad{190, 260, 90, 160};
+const Hit kPad = padOf(11);
 
 void view(cairo_t* cr, bool open) {
   roomShell(cr, pal::navy, WallPattern::DamaskDots, FloorKind::Carpet, pal::plum);
@@ -72,10 +72,8 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door11/1_door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { view(cr, false); });
-  art::picture("assets/doors/door11/2_door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { view(cr, true); });
+  art::picture(mainViewPath(11), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, false); });
+  art::picture(exitViewPath(11), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, true); });
 });
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 using namespace art::kit;
 using namespace art::codepad;
 
-constexpr Hit kPad{225, 300, 100, 170};
+const Hit kPad = padOf(13);
 const Colour kRed = rgb(0xC0282A);
 
 void calendar(cairo_t* cr, double x, double y, double w, double h) {
@@ -186,10 +186,8 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door13/door_01.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { view(cr, false); });
-  art::picture("assets/doors/door13/door_02.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { view(cr, true); });
+  art::picture(mainViewPath(13), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, false); });
+  art::picture(exitViewPath(13), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, true); });
 });
 
 }  // namespace

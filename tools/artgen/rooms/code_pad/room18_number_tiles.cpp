@@ -9,7 +9,7 @@ namespace {
 using namespace art::kit;
 using namespace art::codepad;
 
-constexpr Hit kPad{30, 100, 70, 150};
+const Hit kPad = padOf(18);
 
 // A blue-and-white glazed tile with a painted number.
 void paintedTile(cairo_t* cr, double x, double y, double s, const std::string& text) {
@@ -119,10 +119,8 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door18/1_door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { view(cr, false); });
-  art::picture("assets/doors/door18/2_door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { view(cr, true); });
+  art::picture(mainViewPath(18), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, false); });
+  art::picture(exitViewPath(18), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, true); });
 });
 
 }  // namespace

@@ -82,10 +82,8 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door26/1_Door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { view(cr, false); });
-  art::picture("assets/doors/door26/2_Door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { view(cr, true); });
+  art::picture(mainViewPath(26), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, false); });
+  art::picture(exitViewPath(26), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, true); });
 });
 
 }  // namespace

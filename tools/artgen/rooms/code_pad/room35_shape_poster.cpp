@@ -12,7 +12,7 @@ namespace {
 using namespace art::kit;
 using namespace art::codepad;
 
-constexpr Hit kPad{180, 270, 90, 200};
+const Hit kPad = padOf(35);
 
 // A regular polygon with `sides` sides, flat at the bottom, centred on (cx, cy).
 void polygon(cairo_t* cr, double cx, double cy, double r, int sides) {
@@ -111,10 +111,8 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door35/DoorClose.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { view(cr, false); });
-  art::picture("assets/doors/door35/DoorOpen.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { view(cr, true); });
+  art::picture(mainViewPath(35), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, false); });
+  art::picture(exitViewPath(35), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, true); });
 });
 
 }  // namespace
