@@ -11,51 +11,11 @@
 #include "app/sfx.h"
 #include "rooms/framework/korvath_map.h"
 #include "rooms/framework/room_scene.h"
+#include "rooms/slider_room_rows.h"
 
 namespace game {
 
 namespace {
-
-struct SliderRow {
-  int number;
-  HitRect slider;  // opens the strips
-  HitRect pad;     // slides the code pad in
-  std::array<bool, 4> movable;
-  const char* answer;
-  const char* mainView;
-  const char* exitView;
-  std::array<const char*, 4> strips;
-};
-
-const std::vector<SliderRow>& rows() {
-  static const std::vector<SliderRow> table = {
-      {7,
-       {120, 220, 210, 300},
-       {110, 210, 100, 200},
-       {false, true, false, false},
-       "5577",
-       "door_01.jpg",
-       "door_02.jpg",
-       {"panel_01.jpg", "panel_02.jpg", "panel_03.jpg", "panel_04.jpg"}},
-      {10,
-       {120, 220, 210, 300},
-       {220, 300, 100, 200},
-       {false, true, false, false},
-       "97",
-       "1_door.jpg",
-       "2_door.jpg",
-       {"panel_01.jpg", "panel_02.jpg", "panel_03.jpg", "panel_04.jpg"}},
-      {19,
-       {120, 220, 220, 300},
-       {220, 300, 70, 150},
-       {false, false, false, false},
-       "9152",
-       "1_door.jpg",
-       "2_door.jpg",
-       {"panel_1.jpg", "panel_2.jpg", "panel_3.jpg", "panel_4.jpg"}},
-  };
-  return table;
-}
 
 constexpr int kOpenSlider = 0;
 
@@ -134,7 +94,7 @@ class SliderRoom : public OneViewPadRoom {
 }  // namespace
 
 void registerSliderRooms() {
-  for (const SliderRow& row : rows())
+  for (const SliderRow& row : sliderRows())
     registerRoom(row.number, [&row] { return std::make_unique<SliderRoom>(row); });
 }
 

@@ -156,10 +156,7 @@ void boatScene(cairo_t* cr) {
 }
 
 const Strips& strips7() {
-  static const Strips s{"assets/doors/door7/",
-                        {"panel_01.jpg", "panel_02.jpg", "panel_03.jpg", "panel_04.jpg"},
-                        {0, -100, 0, 0},
-                        boatScene};
+  static const Strips s{roomDir(7), stripFiles(7), {0, -100, 0, 0}, boatScene};
   return s;
 }
 
@@ -182,10 +179,8 @@ void room7(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door7/door_01.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room7(cr, false); });
-  art::picture("assets/doors/door7/door_02.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room7(cr, true); });
+  art::picture(mainViewPath(7), kRoomW, kRoomH, [](cairo_t* cr) { room7(cr, false); });
+  art::picture(exitViewPath(7), kRoomW, kRoomH, [](cairo_t* cr) { room7(cr, true); });
   declareStrips(strips7());
 });
 

@@ -137,10 +137,7 @@ void balloonScene(cairo_t* cr) {
 }
 
 const Strips& strips10() {
-  static const Strips s{"assets/doors/door10/",
-                        {"panel_01.jpg", "panel_02.jpg", "panel_03.jpg", "panel_04.jpg"},
-                        {0, kLineUp, 0, 0},
-                        balloonScene};
+  static const Strips s{roomDir(10), stripFiles(10), {0, kLineUp, 0, 0}, balloonScene};
   return s;
 }
 
@@ -164,10 +161,8 @@ void room10(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door10/1_door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room10(cr, false); });
-  art::picture("assets/doors/door10/2_door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room10(cr, true); });
+  art::picture(mainViewPath(10), kRoomW, kRoomH, [](cairo_t* cr) { room10(cr, false); });
+  art::picture(exitViewPath(10), kRoomW, kRoomH, [](cairo_t* cr) { room10(cr, true); });
   declareStrips(strips10());
 });
 

@@ -120,10 +120,7 @@ void nightScene(cairo_t* cr) {
 }
 
 const Strips& strips19() {
-  static const Strips s{"assets/doors/door19/",
-                        {"panel_1.jpg", "panel_2.jpg", "panel_3.jpg", "panel_4.jpg"},
-                        {0, 0, 0, 0},
-                        nightScene};
+  static const Strips s{roomDir(19), stripFiles(19), {0, 0, 0, 0}, nightScene};
   return s;
 }
 
@@ -145,10 +142,8 @@ void room19(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::picture("assets/doors/door19/1_door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room19(cr, false); });
-  art::picture("assets/doors/door19/2_door.jpg", kRoomW, kRoomH,
-               [](cairo_t* cr) { room19(cr, true); });
+  art::picture(mainViewPath(19), kRoomW, kRoomH, [](cairo_t* cr) { room19(cr, false); });
+  art::picture(exitViewPath(19), kRoomW, kRoomH, [](cairo_t* cr) { room19(cr, true); });
   declareStrips(strips19());
 });
 

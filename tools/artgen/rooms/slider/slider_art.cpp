@@ -36,6 +36,23 @@ void paintStrip(cairo_t* cr, const Strips& s, int k) {
 
 }  // namespace
 
+std::string roomDir(int number) {
+  return "assets/doors/door" + std::to_string(number) + "/";
+}
+
+std::array<std::string, 4> stripFiles(int number) {
+  std::array<std::string, 4> files;
+  for (int k = 0; k < 4; ++k) files[k] = game::sliderRow(number)->strips[k];
+  return files;
+}
+
+std::string mainViewPath(int number) {
+  return roomDir(number) + game::sliderRow(number)->mainView;
+}
+std::string exitViewPath(int number) {
+  return roomDir(number) + game::sliderRow(number)->exitView;
+}
+
 void declareStrips(const Strips& s) {
   for (int k = 0; k < 4; ++k)
     art::picture(s.dir + s.file[k], kStripW, kStripH,

@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "rooms/slider_room_rows.h"
 #include "tools/artgen/kit.h"
 
 namespace art::slider {
@@ -31,6 +32,12 @@ struct Strips {
   std::array<double, 4> lineUp;         // how far each strip must move (y, down positive)
   std::function<void(cairo_t*)> scene;  // the whole solved picture, in screen units
 };
+
+// The files of slider room `number`, as its row in the rooms' table names them.
+std::string roomDir(int number);  // "assets/doors/door7/"
+std::array<std::string, 4> stripFiles(int number);
+std::string mainViewPath(int number);
+std::string exitViewPath(int number);
 
 // Declares the four strip pictures.
 void declareStrips(const Strips& s);
