@@ -2054,6 +2054,17 @@ void centredText(cairo_t* cr, const std::string& text, double cx, double cy, dou
   cairo_show_text(cr, text.c_str());
 }
 
+std::vector<std::string> utf8Chars(const std::string& text) {
+  std::vector<std::string> chars;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char lead = text[i];
+    const size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    chars.push_back(text.substr(i, n));
+    i += n;
+  }
+  return chars;
+}
+
 void handText(cairo_t* cr, const std::string& text, double x, double y, double size, Colour ink,
               uint64_t seed) {
   Saved s(cr);
@@ -2061,18 +2072,7 @@ void handText(cairo_t* cr, const std::string& text, double x, double y, double s
   set(cr, ink);
   Rng rng(seed);
   double pen = x;
-  // Walk whole UTF-8 characters so accented letters stay intact.
-  for (size_t i = 0; i < text.size();) {
-    size_t n = 1;
-    const unsigned char c = text[i];
-    if (c >= 0xF0)
-      n = 4;
-    else if (c >= 0xE0)
-      n = 3;
-    else if (c >= 0xC0)
-      n = 2;
-    const std::string ch = text.substr(i, n);
-    i += n;
+  for (const std::string& ch : utf8Chars(text)) {
     cairo_text_extents_t e;
     cairo_text_extents(cr, ch.c_str(), &e);
     Saved g(cr);

@@ -295,6 +295,8 @@ void label(cairo_t* cr, const std::string& text, double cx, double cy, double si
 void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size,
                  Colour fill, Font font = Font::SansBold);
 // Handwriting-like text: baseline at (x,y), a small deterministic wobble per letter.
+// The text's characters, each a whole UTF-8 sequence (so "·" or "é" stays one letter).
+std::vector<std::string> utf8Chars(const std::string& text);
 void handText(cairo_t* cr, const std::string& text, double x, double y, double size,
               Colour ink = pal::ink, uint64_t seed = 1);
 // Seven-segment style digits (a clue on a display); digits '0'..'9', '-' and ' '.

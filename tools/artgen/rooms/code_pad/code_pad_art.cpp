@@ -648,18 +648,7 @@ void typed(cairo_t* cr, const std::string& text, double x, double y, double size
   // Each letter struck a little unevenly, as a typewriter does.
   Rng rng(seedOf(text));
   double pen = x;
-  for (size_t i = 0; i < text.size();) {
-    // Whole UTF-8 characters, so a middle dot stays one letter.
-    size_t n = 1;
-    const unsigned char lead = text[i];
-    if (lead >= 0xF0)
-      n = 4;
-    else if (lead >= 0xE0)
-      n = 3;
-    else if (lead >= 0xC0)
-      n = 2;
-    const std::string c = text.substr(i, n);
-    i += n;
+  for (const std::string& c : utf8Chars(text)) {
     cairo_text_extents_t e;
     cairo_text_extents(cr, c.c_str(), &e);
     cairo_move_to(cr, pen, y + rng.range(-0.04, 0.04) * size);

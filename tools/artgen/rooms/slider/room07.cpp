@@ -21,19 +21,6 @@ void gull(cairo_t* cr, double cx, double cy, double s) {
   cairo_stroke(cr);
 }
 
-void cloud(cairo_t* cr, double cx, double cy, double s) {
-  cairo_new_path(cr);
-  for (auto [dx, dy, r] : {std::array<double, 3>{-0.9, 0.15, 0.45},
-                           {-0.35, -0.2, 0.6},
-                           {0.35, -0.1, 0.55},
-                           {0.9, 0.2, 0.4}}) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx + dx * s, cy + dy * s, r * s, 0, 2 * kPi);
-  }
-  set(cr, withAlpha(pal::white, 0.9));
-  cairo_fill(cr);
-}
-
 void sail(cairo_t* cr, double x0, double x1, double y0, double y1) {
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y0);
@@ -70,8 +57,8 @@ void boatScene(cairo_t* cr) {
   cairo_arc(cr, 36, 46, 13, 0, 2 * kPi);
   set(cr, rgb(0xFFE7A0));
   cairo_fill(cr);
-  cloud(cr, 214, 40, 16);
-  cloud(cr, 294, 30, 14);
+  cloud(cr, 214, 40, 16, 0.9);
+  cloud(cr, 294, 30, 14, 0.9);
   gull(cr, 240, 74, 7);
   gull(cr, 262, 88, 5);
   // Far headland and the lighthouse on its rock.

@@ -59,24 +59,11 @@ void smallBalloon(cairo_t* cr, double cx, double cy, double r, Colour c) {
   fillOutline(cr, pal::oak, pal::ink, 1);
 }
 
-void cloud(cairo_t* cr, double cx, double cy, double s) {
-  cairo_new_path(cr);
-  for (auto [dx, dy, r] : {std::array<double, 3>{-0.9, 0.15, 0.45},
-                           {-0.35, -0.2, 0.6},
-                           {0.35, -0.1, 0.55},
-                           {0.9, 0.2, 0.4}}) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx + dx * s, cy + dy * s, r * s, 0, 2 * kPi);
-  }
-  set(cr, withAlpha(pal::white, 0.92));
-  cairo_fill(cr);
-}
-
 void balloonScene(cairo_t* cr) {
   verticalGradient(cr, 0, -140, 330, 480, rgb(0x6FA6D6), rgb(0xFBE3C4));
-  cloud(cr, 40, 44, 18);
-  cloud(cr, 262, 120, 22);
-  cloud(cr, 200, 36, 12);
+  cloud(cr, 40, 44, 18, 0.92);
+  cloud(cr, 262, 120, 22, 0.92);
+  cloud(cr, 200, 36, 12, 0.92);
   smallBalloon(cr, 276, 58, 15, pal::teal);
   // Rolling hills and fields far below.
   cairo_move_to(cr, 0, 236);

@@ -53,6 +53,19 @@ std::string exitViewPath(int number) {
   return roomDir(number) + game::sliderRow(number)->exitView;
 }
 
+void cloud(cairo_t* cr, double cx, double cy, double s, double alpha) {
+  cairo_new_path(cr);
+  for (auto [dx, dy, r] : {std::array<double, 3>{-0.9, 0.15, 0.45},
+                           {-0.35, -0.2, 0.6},
+                           {0.35, -0.1, 0.55},
+                           {0.9, 0.2, 0.4}}) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + dx * s, cy + dy * s, r * s, 0, 2 * kPi);
+  }
+  set(cr, withAlpha(pal::white, alpha));
+  cairo_fill(cr);
+}
+
 void declareStrips(const Strips& s) {
   for (int k = 0; k < 4; ++k)
     art::picture(s.dir + s.file[k], kStripW, kStripH,

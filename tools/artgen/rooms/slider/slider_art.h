@@ -39,6 +39,9 @@ std::array<std::string, 4> stripFiles(int number);
 std::string mainViewPath(int number);
 std::string exitViewPath(int number);
 
+// A soft white cloud of four puffs, s wide per puff, at the given opacity.
+void cloud(cairo_t* cr, double cx, double cy, double s, double alpha);
+
 // Declares the four strip pictures.
 void declareStrips(const Strips& s);
 // The four strips as the overlay shows them with strip k moved by moved[k] from rest, in
