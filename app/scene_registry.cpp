@@ -1,9 +1,7 @@
 #include "app/scene_registry.h"
 
-#include "rooms/code_pad_rooms.h"
-#include "rooms/dial_rooms.h"
 #include "rooms/framework/dummyscene.h"
-#include "rooms/slider_rooms.h"
+#include "rooms/framework/room_scene.h"
 #include "screens/levels.h"
 #include "screens/menu.h"
 #include "screens/postgameselfpromo.h"
@@ -15,9 +13,7 @@ void registerScenes() {
   registerLevels();
   registerPostGameSelfPromo();
   registerDummyScene();
-  registerCodePadRooms();
-  registerSliderRooms();
-  registerDialRooms();
+  registerRooms();
 }
 
 }  // namespace game

@@ -1,29 +1,23 @@
 // The slider rooms: a spot of the main view opens four strips that together form one
 // picture; the movable ones slide up and down until it lines up and shows the answer, which
 // the player types on the code pad after closing the strips with OK.
-#include "rooms/slider_rooms.h"
-
 #include <array>
 #include <vector>
 
 #include "app/context.h"
 #include "app/globals.h"
 #include "app/sfx.h"
+#include "rooms/families.h"
 #include "rooms/framework/korvath_map.h"
 #include "rooms/framework/room_scene.h"
-#include "rooms/slider_room_rows.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kOpenSlider = 0;
-
-class SliderRoom : public OneViewPadRoom {
+class SliderRoom : public RoomScene {
  public:
-  explicit SliderRoom(const SliderRow& row)
-      : OneViewPadRoom(row.number, Departure::None, row.mainView, row.exitView, row.answer),
-        row_(row) {}
+  explicit SliderRoom(const RoomEntry& entry) : RoomScene(entry), row_(entry.slider) {}
 
  protected:
   // getKorvathArt: the four strips side by side, then the OK button; all hidden.
@@ -65,13 +59,8 @@ class SliderRoom : public OneViewPadRoom {
     if (ok_) ok_->clearTouchHandlers();
   }
 
-  std::vector<ViewRule> rules() const override {
-    return {actionRule(row_.slider, kOpenSlider), padRule(row_.pad)};
-  }
-
-  void customAction(int id) override {
-    if (id != kOpenSlider) return;
-    sfx::playTouchSound();
+  void runAction(Action action) override {
+    if (action != Action::OpenSlider) return RoomScene::runAction(action);
     views()[0]->visible = false;
     overlay_->visible = true;
     ok_->visible = true;
@@ -85,7 +74,7 @@ class SliderRoom : public OneViewPadRoom {
   }
 
  private:
-  const SliderRow& row_;
+  const SliderPayload& row_;
   std::array<qm::PicturePtr, 4> strips_;
   qm::PicturePtr ok_;
   qm::GroupPtr overlay_;
@@ -93,9 +82,8 @@ class SliderRoom : public OneViewPadRoom {
 
 }  // namespace
 
-void registerSliderRooms() {
-  for (const SliderRow& row : sliderRows())
-    registerRoom(row.number, [&row] { return std::make_unique<SliderRoom>(row); });
+std::unique_ptr<RoomScene> makeSliderRoom(const RoomEntry& entry) {
+  return std::make_unique<SliderRoom>(entry);
 }
 
 }  // namespace game

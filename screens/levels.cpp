@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/globals.h"
 #include "screens/artassets.h"
+#include "rooms/table/room_table.h"
 #include "screens/level_grid.h"
 
 namespace game {
@@ -11,8 +12,6 @@ namespace {
 // The viewport covers y 80 to 435 of the screen; the content holds 10 full rows and a margin.
 constexpr float kViewTop = 80, kViewHeight = 355, kContentHeight = 600;
 constexpr float kBackIconX = 50, kBackIconY = 50;
-// The rooms whose panel must be solved again on every visit from the grid.
-constexpr int kPanelRooms[] = {3, 12, 14, 21, 24, 37, 45, 50};
 
 class LevelsScene : public qm::Scene {
  public:
@@ -29,7 +28,9 @@ class LevelsScene : public qm::Scene {
     view().insert(back);
   }
   void showDid() override {
-    for (int n : kPanelRooms) globals().puzzle1Completed[n] = false;
+    // A room's panel must be solved again on every visit from the grid.
+    for (const RoomEntry& room : roomTable().entries())
+      if (room.traits.panelFlag) globals().puzzle1Completed[room.number] = false;
     keyListener_ = engine().keys().add([this](const qm::KeyEvent& e) { return onKey(e); });
   }
   void hideDid() override { stopListening(); }

@@ -5,6 +5,7 @@
 
 #include "app/context.h"
 #include "app/globals.h"
+#include "rooms/table/room_table.h"
 
 namespace game {
 
@@ -16,11 +17,10 @@ std::mt19937& drawSource() {
 std::string g_lastShown;
 
 bool eligible(const std::string& placement, const std::string& scene) {
-  static const std::set<std::string> levelEnd = {"level1",  "level5",  "level10", "level15",
-                                                 "level20", "level25", "level30", "level35",
-                                                 "level40", "level45"};
-  if (placement == "Level End") return levelEnd.count(scene) > 0;
-  if (placement == "Home From Level") return scene != "level10" && scene != "level50";
+  // Judged on the room being left, which is still the scene on screen.
+  const RoomEntry* room = findRoom(roomOfScene(scene));
+  if (placement == "Level End") return room && room->traits.levelEndAdvert;
+  if (placement == "Home From Level") return !(room && room->traits.homeLeadsToPromo);
   return false;
 }
 }  // namespace

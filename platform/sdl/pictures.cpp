@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/sdl/sdl_internal.h"
+#include "rooms/asset_contract.h"
 
 namespace qm {
 namespace sdl {
@@ -180,10 +181,7 @@ void logLine(Log* log, const std::string& text) {
 
 // "assets/a/b.png" -> "assets/a/b@2x.png"; empty when there is no extension to go before.
 std::string doubleSizeName(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  const size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
-  return path.substr(0, dot) + "@2x" + path.substr(dot);
+  return game::asset_contract::retinaName(path);
 }
 
 }  // namespace sdl

@@ -5,10 +5,11 @@ namespace game {
 // Where a room departs from the ordinary level-complete step.
 enum class Departure {
   None,
-  SponsorsAlert,  // the "Sponsors" alert after the save, the next room opens behind it
-  FeedbackAlert,  // the "Feedback" alert (mail to support) before the step
-  RatingGate,     // the rating gate after the interstitial step
-  FinalRoom,      // the last room: no next room, the promotion screen instead
+  SponsorsAlert,      // the "Sponsors" alert after the save, the next room opens behind it
+  FeedbackAlert,      // the "Feedback" alert (mail to support) before the step
+  NotificationAlert,  // the "Notification" alert (mail to support) before the step
+  RatingGate,         // the rating gate after the interstitial step
+  FinalRoom,          // the last room: no next room, the promotion screen instead
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/globals.h"
 #include "rooms/framework/hint.h"
+#include "rooms/table/room_table.h"
 #include "services/ads_management.h"
 
 namespace game::artassets {
@@ -36,10 +37,10 @@ qm::GroupPtr getHomeKey() {
                            {"No, Thanks", "Yes"}, [](int button) {
                              if (button != 1) return;
                              showInterstitialSequentially("Home From Level");
-                             const std::string& scene = engine().scenes().currentName();
-                             engine().scenes().gotoScene(scene == "level10" || scene == "level50"
-                                                             ? "postgameselfpromo"
-                                                             : "menu");
+                             const RoomEntry* room = findRoom(globals().levelInPlay);
+                             engine().scenes().gotoScene(
+                                 room && room->traits.homeLeadsToPromo ? "postgameselfpromo"
+                                                                       : "menu");
                            });
     return false;
   });

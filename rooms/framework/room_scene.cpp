@@ -4,25 +4,60 @@
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/sfx.h"
+#include "rooms/asset_contract.h"
 #include "rooms/framework/code_pad.h"
 #include "rooms/framework/timer_transition_cancellation.h"
+#include "rooms/table/room_table.h"
 #include "services/ads_management.h"
 #include "services/rating.h"
 
 namespace game {
 
-RoomScene::RoomScene(int number, Departure departure) : number_(number), departure_(departure) {}
+namespace contract = asset_contract;
+
+RoomScene::RoomScene(const RoomEntry& entry) : entry_(entry) {}
 
 std::string RoomScene::roomPath(const std::string& file) const {
-  return "assets/doors/door" + std::to_string(number_) + "/" + file;
+  return contract::roomFile(entry_.number, file);
 }
 
 qm::PicturePtr RoomScene::roomPicture(const std::string& file, float w, float h, bool visible) {
-  // Room views hang from the middle of their bottom edge at (160, 358).
-  auto p = engine().picture(roomPath(file), w, h, globals()._hW, 358);
+  // Room views hang from the middle of their bottom edge.
+  auto p = engine().picture(roomPath(file), w, h, contract::kViewHangX, contract::kViewHangY);
   p->anchorY = 1;
   p->visible = visible;
   return p;
+}
+
+std::vector<qm::PicturePtr> RoomScene::getMainRoom() {
+  std::vector<qm::PicturePtr> views;
+  for (const ViewFile& v : entry_.views) {
+    const bool detail = v.size == ViewSize::Detail;
+    views.push_back(roomPicture(v.file, detail ? contract::kDetailW : contract::kViewW,
+                                detail ? contract::kDetailH : contract::kViewH, views.empty()));
+  }
+  return views;
+}
+
+qm::PicturePtr RoomScene::getDoorOpen() {
+  return roomPicture(entry_.exitView, contract::kViewW, contract::kViewH, false);
+}
+
+std::vector<PickupItemPtr> RoomScene::getPickupItems() {
+  std::vector<PickupItemPtr> items;
+  for (const ItemFile& it : entry_.items)
+    items.push_back(artassets::getPickupItem(roomPath(it.file), it.name, it.slot));
+  return items;
+}
+
+void RoomScene::buildOwnObjects() {
+  const AnswerText& t = entry_.answerText;
+  if (!*t.text) return;
+  answerText_ = qm::newText(t.text, t.x, t.y, t.size, false, {t.colour.r, t.colour.g, t.colour.b, 1});
+  answerText_->additive = t.additive;
+  answerText_->visible = false;
+  answerText_->name = "answer text";
+  layer(2).insert(answerText_);
 }
 
 qm::Group& RoomScene::layer(int n) {
@@ -48,8 +83,8 @@ void RoomScene::showWill() {
   auto bar = artassets::getBriefcaseBar();
   items_ = getPickupItems();
   // 2. the code pad, parked
-  std::string answer = padAnswer();
-  if (!answer.empty()) pad_ = utility::getNumPad(answer);
+  rememberedView_ = 0;
+  if (*entry_.answer) pad_ = utility::getNumPad(entry_.answer);
   // 3. the exit picture, known to whatever solves the room
   exit_ = getDoorOpen();
   exit_->visible = false;
@@ -89,7 +124,7 @@ void RoomScene::showDid() {
       return false;
     });
   }
-  for (size_t i = 0; i < views_.size(); ++i) {
+  for (size_t i = 0; i < views_.size() && viewsTakeTouches(); ++i) {
     int index = static_cast<int>(i);
     views_[i]->addTouchHandler([this, index](qm::TouchEvent& e) {
       if (e.phase == qm::TouchPhase::Ended) onViewTouchEnded(index, e.x, e.y);
@@ -127,6 +162,7 @@ void RoomScene::destroy() {
   items_.clear();
   exit_.reset();
   pad_.reset();
+  answerText_.reset();
   layers_.clear();
 }
 
@@ -143,7 +179,6 @@ void RoomScene::showView(int index) {
 }
 
 void RoomScene::slidePadIn() {
-  sfx::playTouchSound();
   if (!pad_) return;
   // A second slide-in replaces the first in the stash; the pad ends at 0 either way.
   transitionStash()["MVN"] = engine().tweens().to(pad_, {0.f, {}, {}, {}}, 300);
@@ -162,31 +197,49 @@ PickupItemPtr RoomScene::item(const std::string& name) const {
 }
 
 bool RoomScene::ruleHolds(const ViewRule& r) const {
-  if (r.when == ViewRule::When::Always) return true;
-  auto it = item(r.item);
+  if (r.need == Need::Nothing) return true;
+  auto it = item(r.needItem);
   if (!it) return false;
-  if (r.when == ViewRule::When::ItemHidden) return !it->picture->visible;
+  if (r.need == Need::ItemHidden) return !it->picture->visible;
   return it->picture->visible && it->selected;
 }
 
 void RoomScene::onViewTouchEnded(int view, float x, float y) {
   if (!gateOpen_ || view >= static_cast<int>(views_.size()) || !views_[view]->visible) return;
-  for (const ViewRule& r : rules()) {
+  for (const ViewRule& r : entry_.rules) {
     if (r.view != view || !r.rect.contains(x, y) || !ruleHolds(r)) continue;
-    if (r.slidePad) {
-      slidePadIn();
-    } else if (r.custom < 0) {
-      sfx::playTouchSound();
-    }
-    if (r.goToView >= 0) showView(r.goToView);
-    if (auto it = item(r.item)) {
-      if (r.pickUp) it->picture->visible = true;
-      if (r.useItem) it->picture->visible = false;
-    }
-    if (r.custom >= 0) customAction(r.custom);
+    sfx::playTouchSound();
+    for (const char* name : r.uses)
+      if (auto it = item(name)) it->picture->visible = false;
+    for (const char* name : r.gives)
+      if (auto it = item(name)) it->picture->visible = true;
+    if (r.goToView != kStay) showView(r.goToView);
+    if (r.remembers != kStay) rememberedView_ = r.remembers;
+    runAction(r.action);
     break;
   }
   refreshHotspots();
+}
+
+void RoomScene::runAction(Action action) {
+  switch (action) {
+    case Action::SlidePad:
+      slidePadIn();
+      break;
+    case Action::ShowExit:
+      for (auto& v : views_) v->visible = false;
+      exit_->visible = true;
+      break;
+    case Action::ShowAnswerText:
+      // Once shown it stays for the visit; hide-all leaves it be.
+      if (answerText_) answerText_->visible = true;
+      break;
+    case Action::GoToRememberedView:
+      showView(rememberedView_);
+      break;
+    default:
+      break;
+  }
 }
 
 void RoomScene::onItemTouchEnded(const PickupItemPtr& picked) {
@@ -205,14 +258,24 @@ void RoomScene::onItemTouchEnded(const PickupItemPtr& picked) {
 
 void RoomScene::onExitTouchEnded() {
   if (!gateOpen_ || !exit_->effectivelyVisible()) return;
-  if (departure_ == Departure::FeedbackAlert) {
-    // Asked first; the step goes on at once and the answer arrives over the next room.
+  // Asked first; the step goes on at once and the answer arrives over the next room.
+  if (entry_.departure == Departure::FeedbackAlert) {
     engine().alerts().show("Feedback", "Did you like the game? Please share your feedback with us.",
                            {"No, Thanks", "Yes, Please"}, [](int button) {
                              if (button == 1)
                                platform().outward->showMailPopup(services().studio.supportEmail,
                                                                  "Quillmere - Feedback", "");
                            });
+  } else if (entry_.departure == Departure::NotificationAlert) {
+    engine().alerts().show(
+        "Notification",
+        "Do you want us to notify you when we release the next version of this game?",
+        {"No, Thanks", "Yes, Please"}, [](int button) {
+          if (button == 1)
+            platform().outward->showMailPopup(
+                services().studio.supportEmail, "Quillmere",
+                "Send me a link to the next part of this game when it is ready.");
+        });
   }
   completeLevel();
 }
@@ -224,14 +287,14 @@ void RoomScene::completeLevel() {
   // The room is still the current scene here, which the placement rule needs.
   showInterstitialSequentially("Level End");
   // The gate has then saved, opened its alert and asked for the menu itself.
-  if (departure_ == Departure::RatingGate && !passRatingGateAfterRoom24()) return;
-  if (departure_ != Departure::FinalRoom) g.levelInPlay += 1;
+  if (entry_.departure == Departure::RatingGate && !passRatingGateAfterRoom24()) return;
+  if (entry_.departure != Departure::FinalRoom) g.levelInPlay += 1;
   gamesettings().raiseLastLevelOpened(g.levelInPlay);
   gamesettings().save();
-  if (departure_ == Departure::SponsorsAlert)
+  if (entry_.departure == Departure::SponsorsAlert)
     engine().alerts().show("Sponsors", "Visit our sponsor's ads and help us keep games free.",
                            {"OK"});
-  engine().scenes().gotoScene(departure_ == Departure::FinalRoom
+  engine().scenes().gotoScene(entry_.departure == Departure::FinalRoom
                                   ? "postgameselfpromo"
                                   : "level" + std::to_string(g.levelInPlay));
 }
@@ -258,7 +321,7 @@ void RoomScene::refreshHotspots() {
   int view = visibleView();
   if (view < 0) return;
   std::vector<HitRect> rects;
-  for (const ViewRule& r : rules())
+  for (const ViewRule& r : entry_.rules)
     if (r.view == view) rects.push_back(r.rect);
   for (const HitRect& r : extraHotspots(view)) rects.push_back(r);
   for (const HitRect& r : rects) {
@@ -270,23 +333,5 @@ void RoomScene::refreshHotspots() {
   }
 }
 
-OneViewPadRoom::OneViewPadRoom(int number, Departure departure, std::string mainView,
-                               std::string exitView, std::string answer)
-    : RoomScene(number, departure),
-      mainView_(std::move(mainView)),
-      exitView_(std::move(exitView)),
-      answer_(std::move(answer)) {}
-
-std::vector<qm::PicturePtr> OneViewPadRoom::getMainRoom() {
-  return {roomPicture(mainView_, 384, 402, true)};
-}
-
-qm::PicturePtr OneViewPadRoom::getDoorOpen() {
-  return roomPicture(exitView_, 384, 402, false);
-}
-
-void registerRoom(int number, std::function<std::unique_ptr<RoomScene>()> make) {
-  engine().scenes().add("level" + std::to_string(number), [make] { return make(); });
-}
 
 }  // namespace game

@@ -1,26 +1,25 @@
 #pragma once
 // The template every room scene is built on: its lifecycle, the nine layers, room views and
 // hit rectangles, the interaction gate, the exit picture and the level-complete step, the
-// back key and the stashes. A room family subclasses it once and describes each room by a
-// row of data; the family supplies the pictures and the rules, the template does the rest.
+// back key and the stashes. It builds a room from its entry in the room table: views, exit
+// picture, items, code pad and rules. A family with a puzzle device of its own (dial, strips,
+// sorting items, panel) subclasses it once; every room of the family is then one row.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
-#include "rooms/framework/departure.h"
-#include "rooms/framework/hit_rect.h"
 #include "rooms/framework/hud_art.h"
-#include "rooms/framework/view_rule.h"
+#include "rooms/table/room_entry.h"
 
 namespace game {
 
 class RoomScene : public qm::Scene {
  public:
-  RoomScene(int number, Departure departure = Departure::None);
-  int number() const { return number_; }
+  explicit RoomScene(const RoomEntry& entry);
+  int number() const { return entry_.number; }
+  const RoomEntry& entry() const { return entry_; }
 
   void create() final;
   void showWill() final;
@@ -35,35 +34,35 @@ class RoomScene : public qm::Scene {
   bool gateOpen() const { return gateOpen_; }
 
  protected:
-  // ---- what a family supplies
+  // ---- what a family may change; the defaults build the entry as it stands
   // The room views (getMainRoom): main view first, close-ups after it, all but the main
   // view hidden.
-  virtual std::vector<qm::PicturePtr> getMainRoom() = 0;
-  virtual qm::PicturePtr getDoorOpen() = 0;
+  virtual std::vector<qm::PicturePtr> getMainRoom();
+  virtual qm::PicturePtr getDoorOpen();
   // The pickup items of getBriefcase, in slot order, all hidden.
-  virtual std::vector<PickupItemPtr> getPickupItems() { return {}; }
-  // The code pad's answer; empty when the room has no pad.
-  virtual std::string padAnswer() const { return {}; }
+  virtual std::vector<PickupItemPtr> getPickupItems();
   // The room's own objects, placed with layer(n) (2: between views and HUD, 8: above the pad).
-  virtual void buildOwnObjects() {}
+  virtual void buildOwnObjects();
   virtual void attachOwnHandlers() {}
   virtual void detachOwnHandlers() {}
-  // Tested in order against a touch that ends on the visible view; the first that holds acts.
-  virtual std::vector<ViewRule> rules() const { return {}; }
-  virtual void customAction(int id) {}
+  // A rule's named action. The template runs SlidePad, ShowExit, ShowAnswerText and
+  // GoToRememberedView; a family runs its device's own (OpenDial, OpenSlider, OpenPanel).
+  virtual void runAction(Action action);
   // Extra pieces hide-all hides (slider overlays, panels).
   virtual void hideAllExtra() {}
   // Further rectangles to outline with --show-hotspots for the visible view.
   virtual std::vector<HitRect> extraHotspots(int view) const { return {}; }
   // Sorting rooms have no background strip.
   virtual bool hasBackgroundStrip() const { return true; }
+  // Sorting rooms hang no touch handling on their room picture.
+  virtual bool viewsTakeTouches() const { return true; }
 
   // ---- tools for families
   std::string roomPath(const std::string& file) const;  // assets/doors/door<N>/<file>
   qm::PicturePtr roomPicture(const std::string& file, float w, float h, bool visible);
   qm::Group& layer(int n);  // 1 to 9, bottom to top
   void showView(int index);
-  void slidePadIn();
+  void slidePadIn();  // the tween alone; the rule that asks for it plays the sound
   void makeAllViewsInVisible();
   void completeLevel();
   PickupItemPtr item(const std::string& name) const;
@@ -79,34 +78,19 @@ class RoomScene : public qm::Scene {
   bool onKey(const qm::KeyEvent& e);
   bool ruleHolds(const ViewRule& r) const;
 
-  int number_;
-  Departure departure_;
+  const RoomEntry& entry_;
   bool gateOpen_ = false;
   std::vector<qm::GroupPtr> layers_;
   std::vector<qm::PicturePtr> views_;
   std::vector<PickupItemPtr> items_;
   qm::PicturePtr exit_;
   qm::GroupPtr pad_;
+  qm::TextPtr answerText_;
+  int rememberedView_ = 0;
   int keyListener_ = -1;
 };
 
-// A room with a single view and a code pad: its main view, exit picture and answer are all a
-// family's row needs to give.
-class OneViewPadRoom : public RoomScene {
- public:
-  OneViewPadRoom(int number, Departure departure, std::string mainView, std::string exitView,
-                 std::string answer);
-
- protected:
-  std::vector<qm::PicturePtr> getMainRoom() override;
-  qm::PicturePtr getDoorOpen() override;
-  std::string padAnswer() const override { return answer_; }
-
- private:
-  std::string mainView_, exitView_, answer_;
-};
-
-// Registers scene "level<N>" for a room made by `make`.
-void registerRoom(int number, std::function<std::unique_ptr<RoomScene>()> make);
+// Registers scene "level<N>" for every room of the table, each on its family's template.
+void registerRooms();
 
 }  // namespace game

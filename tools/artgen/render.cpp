@@ -7,15 +7,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "rooms/asset_contract.h"
 #include "tools/artgen/registry_internal.h"
 
 namespace art {
 
 std::string retinaPath(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  const auto dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + "@2x";
-  return path.substr(0, dot) + "@2x" + path.substr(dot);
+  const std::string named = game::asset_contract::retinaName(path);
+  return named.empty() ? path + "@2x" : named;
 }
 
 namespace {

@@ -32,16 +32,16 @@ void strokeWith(cairo_t* cr, Colour c, double w) {
 }  // namespace
 
 std::string roomPath(int number, const std::string& file) {
-  return "assets/doors/door" + std::to_string(number) + "/" + file;
+  return game::asset_contract::roomFile(number, file);
 }
 std::string mainViewPath(int number) {
-  return roomPath(number, game::codePadRow(number)->mainView);
+  return roomPath(number, game::findRoom(number)->mainView());
 }
 std::string exitViewPath(int number) {
-  return roomPath(number, game::codePadRow(number)->exitView);
+  return roomPath(number, game::findRoom(number)->exitView);
 }
 Hit padOf(int number) {
-  return game::codePadRow(number)->pad;
+  return game::findRoom(number)->ruleFor(game::Action::SlidePad)->rect;
 }
 
 void lockIn(cairo_t* cr, Hit pad, double maxW) {

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "rooms/code_pad_room_rows.h"
+#include "rooms/asset_contract.h"
+#include "rooms/table/room_table.h"
 #include "tools/artgen/kit.h"
 
 namespace art::codepad {
@@ -19,7 +20,6 @@ inline double rad(double degrees) {
   return degrees * kPi / 180.0;
 }
 
-// A screen rectangle as the room table writes it: open intervals x1..x2, y1..y2.
 // A screen rectangle as the room table writes it: open intervals x1..x2, y1..y2.
 using Hit = game::HitRect;
 

@@ -163,10 +163,10 @@ void shirtItem(cairo_t* cr) {
 }
 
 static art::Registrar registrar([] {
-  const game::CodePadRow& row = *game::codePadRow(1);
+  const game::RoomEntry& row = *game::findRoom(1);
   art::picture(mainViewPath(1), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, false); });
-  art::picture(roomPath(1, row.closeUps.at(0)), kRoomW, kRoomH, wardrobeCloseUp);
-  art::picture(roomPath(1, row.closeUps.at(1)), kRoomW, kRoomH, mirrorCloseUp);
+  art::picture(roomPath(1, row.views.at(1).file), kRoomW, kRoomH, wardrobeCloseUp);
+  art::picture(roomPath(1, row.views.at(2).file), kRoomW, kRoomH, mirrorCloseUp);
   art::picture(exitViewPath(1), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true); });
   art::picture(roomPath(1, row.items.at(0).file), 40, 40, shirtItem);
 });

@@ -159,7 +159,7 @@ void paintFace(cairo_t* cr, const Room& room) {
 rings::Dial dialOf(const Room& room) {
   rings::Dial d;
   d.dir = "assets/doors/door" + std::to_string(room.number) + "/";
-  for (int k = 0; k < 4; ++k) d.file[k] = room.row().rings[k];
+  for (int k = 0; k < 4; ++k) d.file[k] = room.row().dial.rings[k];
   for (int k = 0; k < 4; ++k) d.drawnAt[k] = -room.inLine[k];
   const Room* r = &room;
   d.face = [r](cairo_t* cr) { paintFace(cr, *r); };
@@ -176,12 +176,12 @@ void paintRoom(cairo_t* cr, const Room& room, bool open) {
     if (room.props) room.props(cr);
     door(cr, 112, 82, 88, 188, room.door, open, room.doorWood);
     // The code lock, well inside the pad's rectangle.
-    const game::HitRect& p = room.row().pad;
+    const game::HitRect& p = room.row().ruleFor(game::Action::SlidePad)->rect;
     const double w = std::min(34.0, (p.x2 - p.x1) * 0.6),
                  h = std::min(w * 1.4, (p.y2 - p.y1) * 0.75);
     keypadBox(cr, (p.x1 + p.x2) / 2 - w / 2, (p.y1 + p.y2) / 2 - h / 2, w, h);
     // The small dial, at its starting angles, inside the dial's rectangle.
-    const game::HitRect& d = room.row().dial;
+    const game::HitRect& d = room.row().ruleFor(game::Action::OpenDial)->rect;
     const double cx = (d.x1 + d.x2) / 2, cy = (d.y1 + d.y2) / 2;
     const double r = std::min(d.x2 - d.x1, d.y2 - d.y1) / 2 - 12;
     if (room.mount) room.mount(cr, cx, cy, r);
@@ -191,7 +191,7 @@ void paintRoom(cairo_t* cr, const Room& room, bool open) {
     cairo_arc(cr, cx, cy, r + 5, 0, 2 * kPi);
     fillOutline(cr, darker(room.face.bezel, 0.15), darker(room.face.bezel, 0.6), 1.8);
     std::array<double, 4> angles;
-    for (int k = 0; k < 4; ++k) angles[k] = room.row().start[k];
+    for (int k = 0; k < 4; ++k) angles[k] = room.row().dial.start[k];
     rings::paintDial(cr, dialOf(room), angles, cx, cy, r);
   }
   roomFinish(cr);
@@ -202,7 +202,7 @@ void paintRoom(cairo_t* cr, const Room& room, bool open) {
 void declareRoom(const Room& room) {
   const std::string dir = "assets/doors/door" + std::to_string(room.number) + "/";
   const Room* r = &room;
-  art::picture(dir + room.row().mainView, kRoomW, kRoomH,
+  art::picture(dir + room.row().mainView(), kRoomW, kRoomH,
                [r](cairo_t* cr) { paintRoom(cr, *r, false); });
   art::picture(dir + room.row().exitView, kRoomW, kRoomH,
                [r](cairo_t* cr) { paintRoom(cr, *r, true); });

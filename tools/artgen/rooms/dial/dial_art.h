@@ -10,7 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "rooms/dial_room_rows.h"
+#include "rooms/asset_contract.h"
+#include "rooms/table/room_table.h"
 #include "tools/artgen/kit.h"
 #include "tools/artgen/rooms/dial/dial_rings.h"
 
@@ -48,7 +49,7 @@ struct Room {
   // The stand the small dial sits on (screen units; centre and radius of the dial).
   std::function<void(cairo_t*, double cx, double cy, double r)> mount;
 
-  const game::DialRow& row() const { return *game::dialRow(number); }
+  const game::RoomEntry& row() const { return *game::findRoom(number); }
 };
 
 // Paints the whole face of `room`, upright, centred on (0, 0), radius 150.

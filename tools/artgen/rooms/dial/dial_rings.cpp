@@ -125,25 +125,25 @@ void inlayDigits(cairo_t* cr, const std::string& text, double cx, double cy, dou
 }
 
 std::string roomDir(int number) {
-  return "assets/doors/door" + std::to_string(number) + "/";
+  return game::asset_contract::roomFile(number, "");
 }
 
 std::array<std::string, 4> ringFiles(int number) {
   std::array<std::string, 4> files;
-  for (int k = 0; k < 4; ++k) files[k] = game::dialRow(number)->rings[k];
+  for (int k = 0; k < 4; ++k) files[k] = game::findRoom(number)->dial.rings[k];
   return files;
 }
 
 std::string mainViewPath(int number) {
-  return roomDir(number) + game::dialRow(number)->mainView;
+  return roomDir(number) + game::findRoom(number)->mainView();
 }
 std::string exitViewPath(int number) {
-  return roomDir(number) + game::dialRow(number)->exitView;
+  return roomDir(number) + game::findRoom(number)->exitView;
 }
 
 std::array<double, 4> startAngles(int number) {
   std::array<double, 4> a;
-  for (int k = 0; k < 4; ++k) a[k] = game::dialRow(number)->start[k];
+  for (int k = 0; k < 4; ++k) a[k] = game::findRoom(number)->dial.start[k];
   return a;
 }
 

@@ -18,7 +18,8 @@
 #include <functional>
 #include <string>
 
-#include "rooms/dial_room_rows.h"
+#include "rooms/asset_contract.h"
+#include "rooms/table/room_table.h"
 #include "tools/artgen/kit.h"
 
 namespace art::rings {

@@ -37,20 +37,20 @@ void paintStrip(cairo_t* cr, const Strips& s, int k) {
 }  // namespace
 
 std::string roomDir(int number) {
-  return "assets/doors/door" + std::to_string(number) + "/";
+  return game::asset_contract::roomFile(number, "");
 }
 
 std::array<std::string, 4> stripFiles(int number) {
   std::array<std::string, 4> files;
-  for (int k = 0; k < 4; ++k) files[k] = game::sliderRow(number)->strips[k];
+  for (int k = 0; k < 4; ++k) files[k] = game::findRoom(number)->slider.strips[k];
   return files;
 }
 
 std::string mainViewPath(int number) {
-  return roomDir(number) + game::sliderRow(number)->mainView;
+  return roomDir(number) + game::findRoom(number)->mainView();
 }
 std::string exitViewPath(int number) {
-  return roomDir(number) + game::sliderRow(number)->exitView;
+  return roomDir(number) + game::findRoom(number)->exitView;
 }
 
 void cloud(cairo_t* cr, double cx, double cy, double s, double alpha) {

@@ -17,7 +17,8 @@
 #include <functional>
 #include <string>
 
-#include "rooms/slider_room_rows.h"
+#include "rooms/asset_contract.h"
+#include "rooms/table/room_table.h"
 #include "tools/artgen/kit.h"
 
 namespace art::slider {

@@ -1,0 +1,7 @@
+#include "rooms/table/room_table.h"
+
+namespace game {
+
+void declareItemChainRooms(RoomTable& table) {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "rooms/table/room_table.h"
+
+namespace game {
+
+void declarePanelViewRooms(RoomTable& table) {}
+
+}  // namespace game

@@ -1,0 +1,155 @@
+#pragma once
+// One room of the game as plain data: everything the game needs to build its scene and the
+// art tool needs to draw its pictures. Rows are written with named fields, one per line, in
+// rooms/table/<family>_rows.cpp. No engine types here: the art tool compiles this too.
+#include <array>
+#include <vector>
+
+#include "rooms/framework/departure.h"
+#include "rooms/framework/hit_rect.h"
+#include "rooms/framework/view_rule.h"
+
+namespace game {
+
+// The template a room is built on.
+enum class Family {
+  None,
+  CodePad,    // views, rules and the code pad
+  Dial,       // + four rings turned into line
+  Slider,     // + four strips slid into place
+  CloseUp,    // a main view and detail close-ups
+  Sorting,    // four falling items dragged into bins
+  ItemChain,  // views opened one after another by items used on spots
+  Selection,  // one view and a puzzle panel
+  ThreeView,  // three views and a panel or a code pad
+  PanelView,  // a puzzle panel and a second view (rooms 24, 37, 45)
+};
+
+// A room view: full size (384 x 402) or a detail close-up (300 x 300), both hung at
+// (160, 358).
+enum class ViewSize { Full, Detail };
+struct ViewFile {
+  const char* file = "";
+  ViewSize size = ViewSize::Full;
+};
+
+// A pickup item of the briefcase bar: 40 x 40 over its slot (1 to 4), hidden at first.
+struct ItemFile {
+  const char* name = "";
+  const char* file = "";
+  int slot = 1;
+};
+
+struct Colour3 {
+  float r = 0, g = 0, b = 0;
+};
+
+// A text the room shows over its views once a rule asks for it (room 47's green answer).
+struct AnswerText {
+  const char* text = "";
+  float x = 0, y = 0;
+  float size = 18;
+  Colour3 colour;
+  bool additive = false;
+};
+
+// ---- family payloads
+
+// The rectangle that opens a dial or the strips is the room's Action::OpenDial or
+// Action::OpenSlider rule.
+struct DialPayload {
+  std::array<bool, 4> movable{};  // outermost first
+  std::array<const char*, 4> rings{};
+  std::array<float, 4> start{};      // angles at building
+  std::array<float, 4> atOpening{};  // added to each ring at every opening
+};
+
+struct SliderPayload {
+  std::array<bool, 4> movable{};
+  std::array<const char*, 4> strips{};  // left to right
+};
+
+enum class Bin { Left, Middle, Right };
+struct SortingItem {
+  const char* file = "";  // 50 x 50
+  Bin side = Bin::Left;
+};
+struct SortingPayload {
+  std::vector<SortingItem> items;  // items 1 to 4
+  // The drop zones as the scene passes them: Left, (Middle,) Right.
+  std::vector<HitRect> zones;
+  float restY = 110;
+};
+
+// The puzzle panel: a screen with items that taps select or step through, and an OK button.
+enum class PanelItemKind {
+  Toggle,       // a text that a tap selects and deselects (highlighted when selected)
+  CycleText,    // a text stepping through `texts`; shows "*" until its first tap
+  CycleColour,  // a rounded square stepping through `colours`
+  CycleShape,   // a square frame over nothing, a red square, a green circle, a blue triangle
+  CyclePicture, // a rounded frame over nothing, then each of `pictures` in turn
+};
+struct PanelItem {
+  PanelItemKind kind = PanelItemKind::Toggle;
+  float x = 0, y = 0;
+  const char* text = "";  // Toggle
+  float fontSize = 23;
+  bool additive = false;
+  std::vector<const char*> texts;     // CycleText
+  std::vector<Colour3> colours;       // CycleColour, position 1 first
+  std::vector<const char*> pictures;  // CyclePicture: room files for positions 2, 3, ...
+  // Toggle: 1 selected, 0 not. Cycling: the position (from 1) that is right.
+  int answer = 1;
+};
+// What OK does when the panel holds the answer.
+enum class PanelOk {
+  ShowExit,               // sound; the exit picture over the main view
+  ShowExitSilently,       // no sound; the exit picture over the main view
+  ShowExitHidingMainView, // room 21: sound only when right; the main view goes
+};
+struct PanelPayload {
+  const char* screen = "";  // a full asset path: "assets/screen.png" or the room's own
+  float w = 320, h = 187;
+  float x = 160, y = 170;
+  float okX = 160, okY = 230;
+  PanelOk ok = PanelOk::ShowExit;
+  bool hiddenByHideAll = false;  // room 21: hide-all hides the panel too
+  std::vector<PanelItem> items;
+};
+
+// Where the room departs from the usual ways of the game, by room number.
+struct RoomTraits {
+  bool panelFlag = false;          // the level select resets level<N>puzzle1Completed
+  bool homeLeadsToPromo = false;   // the home key's "Yes" opens the promotion screen
+  bool levelEndAdvert = false;     // "Level End" may show an interstitial on leaving
+};
+
+struct RoomEntry {
+  int number = 0;
+  Family family = Family::None;
+  std::vector<ViewFile> views;  // main view first
+  const char* exitView = "";
+  const char* answer = "";  // the code pad's answer; empty: no code pad
+  std::vector<ItemFile> items;
+  std::vector<ViewRule> rules;  // tested in order; the first that holds acts
+  AnswerText answerText;        // shown by Action::ShowAnswerText
+  Departure departure = Departure::None;
+  const char* hint = "";
+  RoomTraits traits;
+
+  DialPayload dial;
+  SliderPayload slider;
+  SortingPayload sorting;
+  PanelPayload panel;
+
+  const char* mainView() const { return views.empty() ? "" : views.front().file; }
+  // The first rule of `view` that runs `action`, or nullptr (the art tool places locks, dials
+  // and panel switches by these rectangles).
+  const ViewRule* ruleFor(Action action, int view = 0) const {
+    for (const ViewRule& r : rules)
+      if (r.action == action && r.view == view) return &r;
+    return nullptr;
+  }
+};
+
+}  // namespace game
