@@ -135,6 +135,38 @@ struct ScriptRunner::Impl {
     return found;
   }
 
+  // The topmost visible object that `match` picks, or null.
+  qm::DisplayObject* topmostVisible(const std::function<bool(qm::DisplayObject&)>& match) {
+    qm::DisplayObject* found = nullptr;
+    qm::walk(e.stage().root(), [&](qm::DisplayObject& o, int) {
+      if (o.effectivelyVisible() && match(o)) found = &o;
+    });
+    return found;
+  }
+  static bool pathEndsWith(qm::DisplayObject& o, const std::string& suffix) {
+    if (o.kind() != qm::Kind::Picture) return false;
+    const std::string& path = static_cast<qm::Picture&>(o).path();
+    return path.size() >= suffix.size() &&
+           path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+  }
+  void tapCentreOf(qm::DisplayObject& o) {
+    qm::Point origin = o.worldOrigin();
+    float x = origin.x + o.width / 2, y = origin.y + o.height / 2;
+    touch(qm::TouchPhase::Began, x, y);
+    touch(qm::TouchPhase::Ended, x, y);
+  }
+  // Taps `key` (a digit, "clear" or "enter") of the code pad on screen.
+  void tapPadKey(const std::string& key) {
+    const std::string suffix = "assets/numpad/" + key + ".png";
+    qm::DisplayObject* k = topmostVisible([&](qm::DisplayObject& o) {
+      qm::Point c = o.worldOrigin();
+      // Only a pad that has slid in: a parked one lies right of the screen.
+      return pathEndsWith(o, suffix) && c.x >= 0 && c.x + o.width <= globals()._W;
+    });
+    if (!k) failed("no code pad key \"" + key + "\" on screen");
+    tapCentreOf(*k);
+  }
+
   bool textOnScreen(const std::string& text) {
     bool seen = false;
     qm::walk(e.stage().root(), [&](qm::DisplayObject& o, int) {
@@ -299,6 +331,23 @@ struct ScriptRunner::Impl {
       float x = num(1), y = num(2);
       touch(qm::TouchPhase::Began, x, y);
       touch(qm::TouchPhase::Ended, x, y);
+    } else if (c == "type") {
+      // type DIGITS: each key of the open code pad, then Enter.
+      arity(2);
+      for (char d : w[1]) {
+        if (d < '0' || d > '9') unreadable("type takes digits only");
+        tapPadKey(std::string(1, d));
+      }
+      tapPadKey("enter");
+    } else if (c == "tap-on") {
+      // tap-on NAME: the centre of the topmost visible object of that name, or else of the
+      // picture whose path ends with NAME.
+      arity(2);
+      qm::DisplayObject* o =
+          topmostVisible([&](qm::DisplayObject& d) { return d.name == w[1]; });
+      if (!o) o = topmostVisible([&](qm::DisplayObject& d) { return pathEndsWith(d, w[1]); });
+      if (!o) failed("nothing visible is called \"" + w[1] + "\"");
+      tapCentreOf(*o);
     } else if (c == "drag") {
       if (w.size() != 5 && w.size() != 6) unreadable("drag X1 Y1 X2 Y2 [N]");
       float x1 = num(1), y1 = num(2), x2 = num(3), y2 = num(4);
