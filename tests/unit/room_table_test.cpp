@@ -1,0 +1,148 @@
+// The room table as a whole: every room declared once, rectangles that a finger can reach on
+// the room picture, answers a code pad can type, rules that name real views and items, every
+// file it names drawn by the art tool, and a walkthrough that solves every room.
+#include "rooms/table/room_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "rooms/asset_contract.h"
+
+namespace {
+
+using game::RoomEntry;
+namespace contract = game::asset_contract;
+
+std::set<std::string> drawnFiles() {
+  std::ifstream in(std::string(QM_BUILD_DIR) + "/assets/manifest.txt");
+  std::set<std::string> files;
+  for (std::string l; std::getline(in, l);) files.insert(l);
+  return files;
+}
+
+std::string roomLabel(const RoomEntry& e) {
+  return "room " + std::to_string(e.number);
+}
+
+// Every file the game loads for room `e`, as full asset paths.
+std::vector<std::string> filesOf(const RoomEntry& e) {
+  std::vector<std::string> files;
+  auto room = [&](const char* f) { files.push_back(contract::roomFile(e.number, f)); };
+  for (const auto& v : e.views) room(v.file);
+  room(e.exitView);
+  for (const auto& it : e.items) room(it.file);
+  if (e.family == game::Family::Dial)
+    for (const char* f : e.dial.rings) room(f);
+  if (e.family == game::Family::Slider)
+    for (const char* f : e.slider.strips) room(f);
+  for (const auto& it : e.sorting.items) room(it.file);
+  if (!e.panel.items.empty()) {
+    files.push_back(e.panel.screen);
+    files.push_back("assets/ok.png");
+    for (const auto& it : e.panel.items)
+      for (const char* f : it.pictures) room(f);
+  }
+  return files;
+}
+
+TEST(RoomTable, EveryRoomFromOneToFiftyIsDeclaredOnce) {
+  const game::RoomTable& table = game::roomTable();
+  for (const std::string& p : table.problems()) ADD_FAILURE() << p;
+  for (int n = game::kFirstRoom; n <= game::kLastRoom; ++n) {
+    const RoomEntry* e = game::findRoom(n);
+    ASSERT_NE(e, nullptr) << "room " << n << " is not declared";
+    EXPECT_EQ(e->number, n);
+    EXPECT_NE(e->family, game::Family::None) << "room " << n;
+  }
+  EXPECT_EQ(table.entries().size(), size_t(game::kLastRoom));
+}
+
+TEST(RoomTable, ASecondDeclarationOrAStrayNumberIsAProblem) {
+  game::RoomTable t;
+  t.declare(3, game::Family::CodePad).answer = "12";
+  t.declare(3, game::Family::Dial).answer = "99";
+  t.declare(51, game::Family::CodePad);
+  ASSERT_EQ(t.problems().size(), 2u);
+  EXPECT_EQ(t.entries().size(), 1u);
+  EXPECT_STREQ(t.find(3)->answer, "12");
+  EXPECT_EQ(t.find(51), nullptr);
+}
+
+TEST(RoomTable, EveryRoomIsWholeAndReachable) {
+  // A rectangle must be non-empty and lie on the part of a room picture the screen shows.
+  auto onScreen = [](const game::HitRect& r) {
+    return !r.empty() && r.x1 >= 0 && r.x2 <= 320 && r.y1 >= 0 && r.y2 <= contract::kViewHangY;
+  };
+  for (const RoomEntry& e : game::roomTable().entries()) {
+    SCOPED_TRACE(roomLabel(e));
+    ASSERT_FALSE(e.views.empty());
+    EXPECT_STRNE(e.exitView, "");
+    for (const char* c = e.answer; *c; ++c) EXPECT_TRUE(std::isdigit(*c)) << e.answer;
+    const size_t hint = std::string(e.hint).size();
+    EXPECT_TRUE(hint >= 13 && hint <= 125) << "hint of " << hint << " characters: " << e.hint;
+
+    std::set<std::string> items;
+    for (const auto& it : e.items) {
+      EXPECT_TRUE(items.insert(it.name).second) << "item " << it.name << " twice";
+      EXPECT_TRUE(it.slot >= 1 && it.slot <= 4) << it.name;
+    }
+    bool padReachable = false;
+    for (const game::ViewRule& r : e.rules) {
+      EXPECT_TRUE(onScreen(r.rect)) << "a rule's rectangle " << r.rect.x1 << "-" << r.rect.x2
+                                    << ", " << r.rect.y1 << "-" << r.rect.y2;
+      EXPECT_TRUE(r.view >= 0 && r.view < int(e.views.size())) << "rule on view " << r.view;
+      EXPECT_LT(r.goToView, int(e.views.size()));
+      EXPECT_LT(r.remembers, int(e.views.size()));
+      std::vector<const char*> named = r.uses;
+      named.insert(named.end(), r.gives.begin(), r.gives.end());
+      if (r.need != game::Need::Nothing) named.push_back(r.needItem);
+      for (const char* n : named) EXPECT_TRUE(items.count(n)) << "rule names item " << n;
+      if (r.action == game::Action::SlidePad) padReachable = true;
+    }
+    // A pad that no rectangle slides in, or a rectangle that slides in no pad, is a mistake.
+    EXPECT_EQ(padReachable, *e.answer != '\0');
+    for (const game::HitRect& z : e.sorting.zones) EXPECT_TRUE(onScreen(z));
+    if (e.family == game::Family::Sorting) {
+      EXPECT_EQ(e.sorting.items.size(), 4u);
+      EXPECT_TRUE(e.sorting.zones.size() == 2 || e.sorting.zones.size() == 3);
+    }
+  }
+}
+
+TEST(RoomTable, EveryFileItNamesIsDrawn) {
+  const std::set<std::string> drawn = drawnFiles();
+  ASSERT_FALSE(drawn.empty()) << "no manifest: the art tool has not run";
+  for (const RoomEntry& e : game::roomTable().entries()) {
+    for (const std::string& f : filesOf(e)) {
+      EXPECT_TRUE(drawn.count(f)) << roomLabel(e) << ": " << f << " is not drawn";
+      EXPECT_TRUE(drawn.count(contract::retinaName(f))) << roomLabel(e) << ": no @2x of " << f;
+    }
+  }
+}
+
+TEST(RoomTable, EveryRoomHasAWalkthrough) {
+  namespace fs = std::filesystem;
+  std::set<std::string> scripts;
+  for (const auto& f :
+       fs::recursive_directory_iterator(std::string(QM_SOURCE_DIR) + "/tests/scripts/rooms"))
+    scripts.insert(f.path().filename().string());
+  for (const RoomEntry& e : game::roomTable().entries())
+    EXPECT_TRUE(scripts.count("level" + std::to_string(e.number) + ".qms"))
+        << roomLabel(e) << " has no walkthrough";
+}
+
+TEST(RoomTable, SceneNamesMapToRoomNumbers) {
+  const std::pair<const char*, int> cases[] = {
+      {"level1", 1},  {"level50", 50}, {"level7", 7}, {"level51", 0}, {"level0", 0},
+      {"level07", 0}, {"levels", 0},   {"level", 0},  {"menu", 0},    {"level4x", 0},
+  };
+  for (const auto& [name, room] : cases) EXPECT_EQ(game::roomOfScene(name), room) << name;
+}
+
+}  // namespace
