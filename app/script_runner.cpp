@@ -343,8 +343,7 @@ struct ScriptRunner::Impl {
       // tap-on NAME: the centre of the topmost visible object of that name, or else of the
       // picture whose path ends with NAME.
       arity(2);
-      qm::DisplayObject* o =
-          topmostVisible([&](qm::DisplayObject& d) { return d.name == w[1]; });
+      qm::DisplayObject* o = topmostVisible([&](qm::DisplayObject& d) { return d.name == w[1]; });
       if (!o) o = topmostVisible([&](qm::DisplayObject& d) { return pathEndsWith(d, w[1]); });
       if (!o) failed("nothing visible is called \"" + w[1] + "\"");
       tapCentreOf(*o);

@@ -38,9 +38,9 @@ qm::GroupPtr getHomeKey() {
                              if (button != 1) return;
                              showInterstitialSequentially("Home From Level");
                              const RoomEntry* room = findRoom(globals().levelInPlay);
-                             engine().scenes().gotoScene(
-                                 room && room->traits.homeLeadsToPromo ? "postgameselfpromo"
-                                                                       : "menu");
+                             engine().scenes().gotoScene(room && room->traits.homeLeadsToPromo
+                                                             ? "postgameselfpromo"
+                                                             : "menu");
                            });
     return false;
   });

@@ -53,7 +53,8 @@ std::vector<PickupItemPtr> RoomScene::getPickupItems() {
 void RoomScene::buildOwnObjects() {
   const AnswerText& t = entry_.answerText;
   if (!*t.text) return;
-  answerText_ = qm::newText(t.text, t.x, t.y, t.size, false, {t.colour.r, t.colour.g, t.colour.b, 1});
+  answerText_ =
+      qm::newText(t.text, t.x, t.y, t.size, false, {t.colour.r, t.colour.g, t.colour.b, 1});
   answerText_->additive = t.additive;
   answerText_->visible = false;
   answerText_->name = "answer text";
@@ -332,6 +333,5 @@ void RoomScene::refreshHotspots() {
     debug.insert(box);
   }
 }
-
 
 }  // namespace game

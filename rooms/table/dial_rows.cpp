@@ -11,7 +11,8 @@ void declareDialRooms(RoomTable& table) {
     r.views = {{"1_Door.jpg"}};
     r.exitView = "2_Door.jpg";
     r.answer = "30";
-    r.rules = {padRule(at(x(0, 100), y(70, 150))), actionRule(at(x(220, 300), y(150, 250)), Action::OpenDial)};
+    r.rules = {padRule(at(x(0, 100), y(70, 150))),
+               actionRule(at(x(220, 300), y(150, 250)), Action::OpenDial)};
     r.dial.movable = {F, T, F, F};
     r.dial.rings = {"circle_04.png", "circle_03.png", "circle_02.png", "circle_01.png"};
     r.hint =
@@ -23,7 +24,8 @@ void declareDialRooms(RoomTable& table) {
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
     r.answer = "9";
-    r.rules = {padRule(at(x(0, 100), y(50, 100))), actionRule(at(x(0, 100), y(100, 200)), Action::OpenDial)};
+    r.rules = {padRule(at(x(0, 100), y(50, 100))),
+               actionRule(at(x(0, 100), y(100, 200)), Action::OpenDial)};
     r.dial.movable = {T, T, F, F};
     r.dial.rings = {"circle_4.png", "circle_3.png", "circle_2.png", "circle_01.png"};
     r.hint =
@@ -35,7 +37,8 @@ void declareDialRooms(RoomTable& table) {
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
     r.answer = "20";
-    r.rules = {padRule(at(x(50, 100), y(80, 160))), actionRule(at(x(0, 100), y(160, 250)), Action::OpenDial)};
+    r.rules = {padRule(at(x(50, 100), y(80, 160))),
+               actionRule(at(x(0, 100), y(160, 250)), Action::OpenDial)};
     r.dial.movable = {F, T, T, T};
     r.dial.rings = {"circle_04.png", "circle_03.png", "circle_02.png", "circle_01.png"};
     r.hint =
@@ -48,7 +51,8 @@ void declareDialRooms(RoomTable& table) {
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
     r.answer = "4938";
-    r.rules = {padRule(at(x(220, 300), y(100, 180))), actionRule(at(x(220, 320), y(180, 250)), Action::OpenDial)};
+    r.rules = {padRule(at(x(220, 300), y(100, 180))),
+               actionRule(at(x(220, 320), y(180, 250)), Action::OpenDial)};
     r.dial.movable = {F, T, T, F};
     r.dial.rings = {"c_4.png", "c_3.png", "c_2.png", "c_1.png"};
     r.dial.start = {-135, 0, -45, -135};
@@ -62,7 +66,8 @@ void declareDialRooms(RoomTable& table) {
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
     r.answer = "3";
-    r.rules = {padRule(at(x(0, 100), y(100, 170))), actionRule(at(x(0, 100), y(170, 250)), Action::OpenDial)};
+    r.rules = {padRule(at(x(0, 100), y(100, 170))),
+               actionRule(at(x(0, 100), y(170, 250)), Action::OpenDial)};
     r.dial.movable = {T, T, T, T};
     r.dial.rings = {"circle_04.png", "circle_03.png", "circle_02.png", "circle_01.png"};
     r.dial.start = {45, -45, 135, -90};
@@ -75,7 +80,8 @@ void declareDialRooms(RoomTable& table) {
     r.views = {{"door_01.jpg"}};
     r.exitView = "door_02.jpg";
     r.answer = "985";
-    r.rules = {padRule(at(x(240, 300), y(70, 150))), actionRule(at(x(230, 320), y(160, 250)), Action::OpenDial)};
+    r.rules = {padRule(at(x(240, 300), y(70, 150))),
+               actionRule(at(x(230, 320), y(160, 250)), Action::OpenDial)};
     r.dial.movable = {F, T, F, F};
     r.dial.rings = {"circles_04.png", "circles_03.png", "circles_02.png", "circles_01.png"};
     r.hint =
@@ -87,7 +93,8 @@ void declareDialRooms(RoomTable& table) {
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
     r.answer = "56";
-    r.rules = {padRule(at(x(220, 300), y(70, 150))), actionRule(at(x(220, 320), y(160, 250)), Action::OpenDial)};
+    r.rules = {padRule(at(x(220, 300), y(70, 150))),
+               actionRule(at(x(220, 320), y(160, 250)), Action::OpenDial)};
     r.dial.movable = {F, T, T, F};
     r.dial.rings = {"circle_04.png", "circle_03.png", "circle_02.png", "circle_01.png"};
     r.dial.start = {-125, 0, 0, 55};
@@ -100,7 +107,8 @@ void declareDialRooms(RoomTable& table) {
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
     r.answer = "32";
-    r.rules = {padRule(at(x(220, 300), y(70, 150))), actionRule(at(x(220, 320), y(150, 270)), Action::OpenDial)};
+    r.rules = {padRule(at(x(220, 300), y(70, 150))),
+               actionRule(at(x(220, 320), y(150, 270)), Action::OpenDial)};
     r.dial.movable = {F, T, T, T};
     r.dial.rings = {"circle_4.png", "circle_3.png", "circle_2.png", "circle_1.png"};
     r.hint =
@@ -112,7 +120,8 @@ void declareDialRooms(RoomTable& table) {
     r.views = {{"1_Door.jpg"}};
     r.exitView = "2_Door.jpg";
     r.answer = "1202";
-    r.rules = {padRule(at(x(190, 270), y(80, 170))), actionRule(at(x(0, 100), y(160, 270)), Action::OpenDial)};
+    r.rules = {padRule(at(x(190, 270), y(80, 170))),
+               actionRule(at(x(0, 100), y(160, 270)), Action::OpenDial)};
     r.dial.movable = {T, T, T, F};
     r.dial.rings = {"c_04.png", "c_03.png", "c_02.png", "c_01.png"};
     r.dial.start = {175, -90, 90, 0};
@@ -125,7 +134,8 @@ void declareDialRooms(RoomTable& table) {
     r.views = {{"1_Door.jpg"}};
     r.exitView = "2_Door.jpg";
     r.answer = "6734";
-    r.rules = {padRule(at(x(230, 300), y(70, 150))), actionRule(at(x(0, 100), y(160, 270)), Action::OpenDial)};
+    r.rules = {padRule(at(x(230, 300), y(70, 150))),
+               actionRule(at(x(0, 100), y(160, 270)), Action::OpenDial)};
     r.dial.movable = {T, T, T, T};
     r.dial.rings = {"circle_04.png", "circle_03.png", "circle_02.png", "circle_01.png"};
     r.dial.start = {20, -10, 65, -113};
@@ -139,7 +149,8 @@ void declareDialRooms(RoomTable& table) {
     r.views = {{"1_Door.jpg"}};
     r.exitView = "2_Door.jpg";
     r.answer = "6";
-    r.rules = {padRule(at(x(0, 100), y(70, 170))), actionRule(at(x(0, 100), y(170, 270)), Action::OpenDial)};
+    r.rules = {padRule(at(x(0, 100), y(70, 170))),
+               actionRule(at(x(0, 100), y(170, 270)), Action::OpenDial)};
     r.dial.movable = {F, T, T, T};
     r.dial.rings = {"circle_4.png", "circle_3.png", "circle_2.png", "circle_1.png"};
     r.dial.start = {-90, 0, 0, 0};
@@ -152,7 +163,8 @@ void declareDialRooms(RoomTable& table) {
     r.views = {{"doorclose.jpg"}};
     r.exitView = "dooropen.jpg";
     r.answer = "8";
-    r.rules = {padRule(at(x(220, 300), y(50, 130))), actionRule(at(x(40, 150), y(80, 200)), Action::OpenDial)};
+    r.rules = {padRule(at(x(220, 300), y(50, 130))),
+               actionRule(at(x(40, 150), y(80, 200)), Action::OpenDial)};
     r.dial.movable = {F, T, T, F};
     r.dial.rings = {"Wheelpuzzle1.png", "Wheelpuzzle2.png", "Wheelpuzzle3.png", "Wheelpuzzle4.png"};
     r.hint =
@@ -164,7 +176,8 @@ void declareDialRooms(RoomTable& table) {
     r.views = {{"doorclose.jpg"}};
     r.exitView = "dooropen.jpg";
     r.answer = "71";
-    r.rules = {padRule(at(x(190, 270), y(30, 120))), actionRule(at(x(0, 100), y(50, 200)), Action::OpenDial)};
+    r.rules = {padRule(at(x(190, 270), y(30, 120))),
+               actionRule(at(x(0, 100), y(50, 200)), Action::OpenDial)};
     r.dial.movable = {T, T, T, T};
     r.dial.rings = {"Chairpuzzle1.png", "Chairpuzzle2.png", "Chairpuzzle3.png", "Chairpuzzle4.png"};
     r.dial.atOpening = {90, 75, 45, -21};

@@ -83,11 +83,11 @@ struct SortingPayload {
 
 // The puzzle panel: a screen with items that taps select or step through, and an OK button.
 enum class PanelItemKind {
-  Toggle,       // a text that a tap selects and deselects (highlighted when selected)
-  CycleText,    // a text stepping through `texts`; shows "*" until its first tap
-  CycleColour,  // a rounded square stepping through `colours`
-  CycleShape,   // a square frame over nothing, a red square, a green circle, a blue triangle
-  CyclePicture, // a rounded frame over nothing, then each of `pictures` in turn
+  Toggle,        // a text that a tap selects and deselects (highlighted when selected)
+  CycleText,     // a text stepping through `texts`; shows "*" until its first tap
+  CycleColour,   // a rounded square stepping through `colours`
+  CycleShape,    // a square frame over nothing, a red square, a green circle, a blue triangle
+  CyclePicture,  // a rounded frame over nothing, then each of `pictures` in turn
 };
 struct PanelItem {
   PanelItemKind kind = PanelItemKind::Toggle;
@@ -103,9 +103,9 @@ struct PanelItem {
 };
 // What OK does when the panel holds the answer.
 enum class PanelOk {
-  ShowExit,               // sound; the exit picture over the main view
-  ShowExitSilently,       // no sound; the exit picture over the main view
-  ShowExitHidingMainView, // room 21: sound only when right; the main view goes
+  ShowExit,                // sound; the exit picture over the main view
+  ShowExitSilently,        // no sound; the exit picture over the main view
+  ShowExitHidingMainView,  // room 21: sound only when right; the main view goes
 };
 struct PanelPayload {
   const char* screen = "";  // a full asset path: "assets/screen.png" or the room's own
@@ -119,9 +119,9 @@ struct PanelPayload {
 
 // Where the room departs from the usual ways of the game, by room number.
 struct RoomTraits {
-  bool panelFlag = false;          // the level select resets level<N>puzzle1Completed
-  bool homeLeadsToPromo = false;   // the home key's "Yes" opens the promotion screen
-  bool levelEndAdvert = false;     // "Level End" may show an interstitial on leaving
+  bool panelFlag = false;         // the level select resets level<N>puzzle1Completed
+  bool homeLeadsToPromo = false;  // the home key's "Yes" opens the promotion screen
+  bool levelEndAdvert = false;    // "Level End" may show an interstitial on leaving
 };
 
 struct RoomEntry {
