@@ -1,7 +1,65 @@
+// The close-up rooms: a spot of the main view opens a detail close-up that holds the clue; a
+// tap on the close-up (all but its bottom 8 units) leads back, and another spot of the main
+// view brings the code pad.
 #include "rooms/table/room_table.h"
 
 namespace game {
 
-void declareCloseUpRooms(RoomTable& table) {}
+namespace {
+
+// The way back from close-up `view`: everything above y 350, so the close-up's bottom 8
+// units (y 350 to 358) do nothing.
+ViewRule backFrom(int view) {
+  return viewRule(view, at(x(0, 320), y(0, 350)), 0);
+}
+
+}  // namespace
+
+void declareCloseUpRooms(RoomTable& table) {
+  {
+    // A framed drawing of two shapes on the right wall; each shape stands for one digit.
+    RoomEntry& r = table.declare(9, Family::CloseUp);
+    r.views = {{"1_door.jpg"}, {"shape.jpg", ViewSize::Detail}};
+    r.exitView = "2_door.jpg";
+    r.answer = "53";
+    r.rules = {viewRule(0, at(x(220, 320), y(50, 170)), 1), padRule(at(x(50, 100), y(50, 150))),
+               backFrom(1)};
+    r.hint = "Look closely at the framed drawing. How many sides does each shape have?";
+  }
+  {
+    // A stone tablet on the left wall gives the year the door opens, in Roman numerals.
+    RoomEntry& r = table.declare(23, Family::CloseUp);
+    r.views = {{"1_door.jpg"}, {"zoomin.jpg", ViewSize::Detail}};
+    r.exitView = "2_door.jpg";
+    r.answer = "2917";
+    r.rules = {viewRule(0, at(x(0, 100), y(50, 150)), 1), padRule(at(x(230, 300), y(70, 150))),
+               backFrom(1)};
+    r.hint = "The letters on the stone tablet are an old way of writing a number.";
+  }
+  {
+    // A bakery: the card on the letter box gives the house number, the price list the price
+    // of a heart biscuit; the sign on the wall puts the house before the heart.
+    RoomEntry& r = table.declare(29, Family::CloseUp);
+    r.views = {
+        {"1_Door.jpg"}, {"Address.jpg", ViewSize::Detail}, {"RateList.jpg", ViewSize::Detail}};
+    r.exitView = "2_Door.jpg";
+    r.answer = "1021";
+    r.rules = {viewRule(0, at(x(190, 260), y(160, 230)), 1),
+               viewRule(0, at(x(60, 140), y(160, 250)), 2), padRule(at(x(190, 260), y(50, 130))),
+               backFrom(1), backFrom(2)};
+    r.hint = "The sign on the wall shows a house, then a heart. Find the number for each.";
+  }
+  {
+    // A dart board on the left wall, its rings marked with their scores.
+    RoomEntry& r = table.declare(30, Family::CloseUp);
+    r.views = {{"1_door.jpg"}, {"zoom_in.jpg", ViewSize::Detail}};
+    r.exitView = "2_door.jpg";
+    r.answer = "39";
+    r.rules = {viewRule(0, at(x(0, 100), y(50, 150)), 1), padRule(at(x(220, 300), y(70, 150))),
+               backFrom(1)};
+    r.hint = "Every dart in the board scores what its ring says. What is the total?";
+    r.traits.levelEndAdvert = true;
+  }
+}
 
 }  // namespace game
