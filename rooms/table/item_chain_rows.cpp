@@ -1,7 +1,102 @@
+// The item-chain rooms: a spot of the main view puts items in the bar and opens the second
+// view; each further view opens when the right item is used on the right spot. Room 39 ends
+// with its key in the door's lock; rooms 43 and 47 end with the number the last view shows,
+// typed on the code pad.
+#include <utility>
+
 #include "rooms/table/room_table.h"
 
 namespace game {
 
-void declareItemChainRooms(RoomTable& table) {}
+namespace {
+
+// A spot that takes the selected `needed` item (used up) and then leads to view `target`
+// (kStay: the view stays).
+ViewRule useOn(int view, HitRect rect, const char* needed, int target) {
+  ViewRule r = viewRule(view, rect, target);
+  r.need = Need::ItemSelected;
+  r.needItem = needed;
+  r.uses = {needed};
+  return r;
+}
+
+// A spot that leads to view `target` and puts `found` in the bar.
+ViewRule pickUp(int view, HitRect rect, int target, std::vector<const char*> found) {
+  ViewRule r = viewRule(view, rect, target);
+  r.gives = std::move(found);
+  return r;
+}
+
+}  // namespace
+
+void declareItemChainRooms(RoomTable& table) {
+  {
+    // The empty bucket under the window; the wall tap fills it; the water puts out the hearth
+    // fire the key lies in; the key opens the door's lock.
+    RoomEntry& r = table.declare(39, Family::ItemChain);
+    r.views = {{"doorclose.jpg"}, {"bR.jpg"}, {"furR.jpg"}, {"bucketkeyR.jpg"}};
+    r.exitView = "dooropen.jpg";
+    r.items = {
+        {"bucket", "bucket1.jpg", 1}, {"bucketWater", "bucket2.jpg", 2}, {"key", "Key.jpg", 3}};
+    ViewRule fill = useOn(1, at(x(230, 300), y(80, 170)), "bucket", kStay);
+    fill.gives = {"bucketWater"};
+    ViewRule unlock = useOn(3, at(x(100, 250), y(0, 250)), "key", kStay);
+    unlock.action = Action::ShowExit;
+    r.rules = {
+        pickUp(0, at(x(40, 150), y(230, 350)), 1, {"bucket"}),
+        fill,
+        useOn(1, at(x(200, 320), y(250, 350)), "bucketWater", 2),
+        pickUp(2, at(x(210, 300), y(250, 350)), 3, {"key"}),
+        unlock,
+    };
+    r.hint = "The key lies in the hearth fire. Carry water from the wall tap to put it out.";
+  }
+  {
+    // The screw from the workbench mends the loose magnifier beside the lock; through its lens
+    // the tiny plate shows the code.
+    RoomEntry& r = table.declare(43, Family::ItemChain);
+    r.views = {{"steelplate.jpg"}, {"last.jpg"}, {"spR.jpg"}, {"zoomin.jpg"}};
+    r.exitView = "dooropen.jpg";
+    r.answer = "8";
+    r.items = {{"screw", "screw.jpg", 1}};
+    const HitRect pad = at(x(50, 150), y(110, 180));
+    const HitRect lens = at(x(0, 110), y(0, 115));
+    r.rules = {
+        pickUp(0, at(x(210, 320), y(220, 300)), 1, {"screw"}),
+        padRule(pad, 0),
+        useOn(1, lens, "screw", 2),
+        padRule(pad, 1),
+        viewRule(2, lens, 3),
+        padRule(pad, 2),
+        viewRule(3, at(x(0, 320), y(0, 350)), 2),
+    };
+    r.hint = "The magnifier by the lock hangs loose. Fix its joint, then look through the lens.";
+  }
+  {
+    // The screw and the cable from the desk tray: the screw closes the console's hatch, the
+    // cable powers its screen, and the screen shows the code.
+    RoomEntry& r = table.declare(47, Family::ItemChain);
+    r.views = {{"doorclose.jpg"}, {"sdr.jpg"}, {"fixed.jpg"}, {"placed.jpg"}};
+    r.exitView = "dooropen.jpg";
+    r.answer = "12654";
+    r.items = {{"screw", "screw.jpg", 1}, {"cable", "cable.jpg", 2}};
+    const HitRect pad = at(x(0, 70), y(100, 200));
+    const HitRect console = at(x(130, 220), y(80, 170));
+    ViewRule power = useOn(2, console, "cable", 3);
+    power.action = Action::ShowAnswerText;
+    r.rules = {
+        pickUp(0, at(x(170, 320), y(170, 270)), 1, {"screw", "cable"}),
+        padRule(pad, 0),
+        useOn(1, console, "screw", 2),
+        padRule(pad, 1),
+        power,
+        padRule(pad, 2),
+        padRule(pad, 3),
+    };
+    r.answerText = {"12654", 250, 140, 18, {0.1f, 1, 0.1f}, true};
+    r.departure = Departure::NotificationAlert;
+    r.hint = "The screen is dark: the console beside it has a loose hatch and no power cable.";
+  }
+}
 
 }  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+// Drawing helpers shared by the item-chain rooms (39, 43, 47). File names and spots come
+// from the rooms' rows, so a renamed file or a moved rectangle changes the pictures too. The
+// painters call these inside kit::ScreenCoords, so every number is a screen unit.
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+
+#include "rooms/table/room_table.h"
+#include "tools/artgen/kit.h"
+
+namespace art::itemchain {
+
+using game::HitRect;
+using kit::Colour;
+
+// Paths of room `room` as its row names them.
+std::string roomPath(int room, const std::string& file);
+std::string viewPath(int room, int view);  // 0: the main view
+std::string exitPath(int room);
+std::string itemPath(int room, const std::string& itemName);
+
+// The rectangle of the first rule on `view` that needs `item` selected; with no item, of the
+// first rule on `view` that is not the code pad's.
+HitRect spot(int room, int view, const std::string& item = "");
+// The rectangle that slides the code pad in (the same on every view that has one).
+HitRect padSpot(int room);
+
+// The wall code lock drawn centred inside the pad's rectangle, clear of its edges.
+void lockIn(cairo_t* cr, HitRect pad, double maxW = 44);
+
+// An ellipse path (its own sub-path).
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+
+// The leather backdrop every briefcase item of these rooms sits on (40 x 40).
+void itemBackdrop(cairo_t* cr);
+
+// A machine screw seen from the side, head on the left before turning by `angleDeg`;
+// (cx, cy) is its middle.
+void screw(cairo_t* cr, double cx, double cy, double length, double angleDeg);
+// A screw head seen face on, its slot turned by `slotDeg`.
+void screwHead(cairo_t* cr, double cx, double cy, double r, double slotDeg = 35);
+// An empty screw hole, face on.
+void screwHole(cairo_t* cr, double cx, double cy, double r);
+
+// A wall of riveted steel plates over (x, y, w, h), plates `plateW` x `plateH`.
+void steelPlates(cairo_t* cr, double x, double y, double w, double h, Colour base, double plateW,
+                 double plateH, uint64_t seed);
+
+}  // namespace art::itemchain
