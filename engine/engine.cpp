@@ -210,8 +210,24 @@ struct Builder {
     }
     for (auto& p : ring) p = rotate(p, pos, s.rotation);
     centre = rotate(centre, pos, s.rotation);
+    const size_t first = out.size();
     fan(ring, centre, s.fill, alpha);
     outline(ring, centre, s.strokeWidth, s.stroke, alpha);
+    blendAndLight(first, s);
+  }
+
+  // Shapes and texts are drawn in their own colours: their additive blending goes with their
+  // commands, and the highlight lights their colours up by 2^exposure (pictures get theirs
+  // from the backend, which brightens their pixels).
+  void blendAndLight(size_t first, const DisplayObject& o) {
+    const float gain = o.exposure > 0 ? std::pow(2.f, o.exposure) : 1.f;
+    for (size_t i = first; i < out.size(); ++i) {
+      out[i].additive = o.additive;
+      Color& c = out[i].color;
+      c.r = std::min(1.f, c.r * gain);
+      c.g = std::min(1.f, c.g * gain);
+      c.b = std::min(1.f, c.b * gain);
+    }
   }
 
   void text(const Text& t, float alpha) {
@@ -230,6 +246,7 @@ struct Builder {
     float blockH = lineH * lines.size();
     Point pos = t.worldPosition();
     float left = pos.x - t.anchorX * blockW, top = pos.y - t.anchorY * blockH;
+    const size_t first = out.size();
     for (size_t i = 0; i < lines.size(); ++i) {
       Point m = measureText(lines[i], size, t.bold);
       DrawCmd d;
@@ -244,12 +261,20 @@ struct Builder {
       d.bold = t.bold;
       out.push_back(std::move(d));
     }
+    blendAndLight(first, t);
   }
 
-  void node(DisplayObject& o, float alpha) {
+  // A pressed button or key, and everything in it, is drawn at this share of its brightness.
+  static constexpr float kPressedShade = 0.7f;
+
+  // `bleed` and `shade` come down from the object's ancestors.
+  void node(DisplayObject& o, float alpha, bool bleed = false, float shade = 1) {
     if (!o.visible) return;
     alpha *= o.alpha;
     if (alpha <= 0) return;
+    bleed = bleed || o.bleed;
+    if (o.pressed) shade *= kPressedShade;
+    const size_t first = out.size();
     switch (o.kind()) {
       case Kind::Group: {
         auto& g = static_cast<Group&>(o);
@@ -259,7 +284,7 @@ struct Builder {
           c.box = g.clipBox;
           out.push_back(c);
         }
-        for (auto& child : g.children()) node(*child, alpha);
+        for (auto& child : g.children()) node(*child, alpha, bleed, shade);
         if (g.clip) {
           DrawCmd c;
           c.type = DrawCmd::ClipPop;
@@ -272,7 +297,8 @@ struct Builder {
         DrawCmd d;
         d.type = DrawCmd::Picture;
         Point org = p.worldOrigin();
-        d.box = {org.x, org.y, p.width, p.height};
+        d.box = {org.x, org.y - p.overdrawTop, p.width,
+                 p.height + p.overdrawTop + p.overdrawBottom};
         d.pivot = p.worldPosition();
         d.rotation = p.rotation;
         d.alpha = alpha;
@@ -289,6 +315,19 @@ struct Builder {
       default:
         shape(static_cast<Shape&>(o), alpha);
         break;
+    }
+    if (o.kind() == Kind::Group) return;  // its children marked their own commands
+    for (size_t i = first; i < out.size(); ++i) {
+      DrawCmd& d = out[i];
+      d.bleed = bleed;
+      if (shade == 1) continue;
+      if (d.type == DrawCmd::Picture) {
+        d.shade = shade;
+      } else {
+        d.color.r *= shade;
+        d.color.g *= shade;
+        d.color.b *= shade;
+      }
     }
   }
 };

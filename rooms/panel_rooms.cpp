@@ -1,9 +1,85 @@
+// The panel rooms: a spot of a room view opens the puzzle panel; OK closes it, and opens the
+// door when the panel check last found every item holding its answer. The room's views,
+// rules and items are the template's; the panel and its OK button sit in layer 8.
+#include "app/globals.h"
+#include "app/sfx.h"
 #include "rooms/families.h"
+#include "rooms/framework/puzzle_panel.h"
+#include "rooms/framework/room_scene.h"
 
 namespace game {
 
+namespace {
+
+class PanelRoom : public RoomScene {
+ public:
+  explicit PanelRoom(const RoomEntry& entry) : RoomScene(entry), row_(entry.panel) {}
+
+ protected:
+  void buildOwnObjects() override {
+    RoomScene::buildOwnObjects();
+    panel_ = getPuzzle(row_, number());
+    layer(8).insert(panel_->group());
+    layer(8).insert(panel_->okButton());
+  }
+
+  void attachOwnHandlers() override {
+    panel_->okButton()->addTouchHandler([this](qm::TouchEvent& e) {
+      if (e.phase == qm::TouchPhase::Ended && gateOpen() &&
+          panel_->okButton()->effectivelyVisible())
+        onOk();
+      return false;
+    });
+  }
+  void detachOwnHandlers() override {
+    if (panel_) panel_->okButton()->clearTouchHandlers();
+  }
+
+  void runAction(Action action) override {
+    if (action != Action::OpenPanel) return RoomScene::runAction(action);
+    panel_->show();
+  }
+
+  void hideAllExtra() override {
+    if (panel_ && row_.hiddenByHideAll) panel_->hide();
+  }
+
+ private:
+  // The flag the last panel check wrote; a room whose panel was never checked is unsolved.
+  bool solved() const {
+    const auto& flags = globals().puzzle1Completed;
+    auto it = flags.find(number());
+    return it != flags.end() && it->second;
+  }
+
+  void onOk() {
+    const bool right = solved();
+    switch (row_.ok) {
+      case PanelOk::ShowExit:
+        sfx::playTouchSound();
+        break;
+      case PanelOk::ShowExitSilently:
+        break;
+      case PanelOk::ShowExitHidingMainView:
+        if (right) {
+          sfx::playTouchSound();
+          views()[0]->visible = false;
+        }
+        break;
+    }
+    if (right) exitPicture()->visible = true;
+    panel_->hide();
+    refreshHotspots();
+  }
+
+  const PanelPayload& row_;
+  PuzzlePanelPtr panel_;
+};
+
+}  // namespace
+
 std::unique_ptr<RoomScene> makePanelRoom(const RoomEntry& entry) {
-  return std::make_unique<RoomScene>(entry);
+  return std::make_unique<PanelRoom>(entry);
 }
 
 }  // namespace game

@@ -1,0 +1,217 @@
+#include "rooms/framework/puzzle_panel.h"
+
+#include <algorithm>
+
+#include "app/context.h"
+#include "app/globals.h"
+#include "engine/text_layout.h"
+#include "rooms/asset_contract.h"
+
+namespace game {
+
+namespace {
+
+// Toggles are dim until selected: the highlight brightens them to a warm cream, so a
+// selected number stands out on the dark screen.
+constexpr qm::Color kToggleText{0.42f, 0.40f, 0.34f, 1};
+// Cycling texts are a pale phosphor green, added onto the screen.
+constexpr qm::Color kCycleText{0.80f, 0.95f, 0.86f, 1};
+// The frames' outline: dark, so that added onto the dark screen it shows as a faint frame.
+constexpr qm::Color kFrameOutline{0.30f, 0.34f, 0.38f, 1};
+constexpr float kSlot = 50;
+
+// The room 3 shapes, each built centred on its slot.
+constexpr qm::Color kRed{0.90f, 0.18f, 0.16f, 1}, kGreen{0.20f, 0.78f, 0.30f, 1},
+    kBlue{0.22f, 0.42f, 0.95f, 1};
+
+// A finger needs more than the glyphs of a one-character text to aim at.
+constexpr float kMinTapW = 44, kMinTapH = 32;
+
+qm::Color colourOf(const Colour3& c) {
+  return {c.r, c.g, c.b, 1};
+}
+
+// A text item is tapped by its bounds; they follow what it shows.
+void fitTapBox(qm::Text& t) {
+  qm::Point m = qm::measureText(t.text, t.fontSize, t.bold);
+  t.width = std::max(m.x, kMinTapW);
+  t.height = std::max(m.y, kMinTapH);
+}
+
+qm::ShapePtr frameAt(float x, float y, float radius) {
+  auto f = radius > 0 ? qm::newRoundedRect(x, y, kSlot, kSlot, radius, {0, 0, 0, 1})
+                      : qm::newRect(x, y, kSlot, kSlot, {0, 0, 0, 1});
+  f->stroke = kFrameOutline;
+  f->strokeWidth = 2;
+  f->additive = true;
+  return f;
+}
+
+// getShapes: the red square, the green circle and the blue triangle pointing up (corners at
+// (0, 0), (25, 50) and (-25, 50) from its reference point), all centred on (x, y), hidden.
+std::vector<qm::ObjectPtr> getShapes(float x, float y) {
+  auto square = qm::newRect(x, y, kSlot, kSlot, kRed);
+  auto circle = qm::newCircle(x, y, kSlot / 2, kGreen);
+  auto triangle = qm::newPolygon(x, y - kSlot / 2, {{0, 0}, {25, 50}, {-25, 50}}, kBlue);
+  std::vector<qm::ObjectPtr> shapes{square, circle, triangle};
+  for (auto& s : shapes) s->visible = false;
+  return shapes;
+}
+
+int positionsOf(const PuzzlePanel::Item& it) {
+  switch (it.row->kind) {
+    case PanelItemKind::CycleText:
+      return static_cast<int>(it.row->texts.size());
+    case PanelItemKind::CycleColour:
+      return static_cast<int>(it.row->colours.size());
+    case PanelItemKind::CycleShape:
+    case PanelItemKind::CyclePicture:
+      return 1 + static_cast<int>(it.values.size());
+    case PanelItemKind::Toggle:
+      break;
+  }
+  return 1;
+}
+
+}  // namespace
+
+PuzzlePanel::PuzzlePanel(const PanelPayload& payload, int room) : room_(room) {
+  build(payload);
+}
+
+void PuzzlePanel::build(const PanelPayload& payload) {
+  group_ = qm::newGroup();
+  group_->name = "puzzle panel";
+  group_->visible = false;
+  group_->insert(engine().picture(payload.screen, payload.w, payload.h, payload.x, payload.y));
+
+  items_.reserve(payload.items.size());
+  for (const PanelItem& row : payload.items) {
+    Item it;
+    it.row = &row;
+    switch (row.kind) {
+      case PanelItemKind::Toggle:
+        it.text = qm::newText(row.text, row.x, row.y, row.fontSize, false, kToggleText);
+        break;
+      case PanelItemKind::CycleText:
+        it.text = qm::newText("*", row.x, row.y, row.fontSize, false, kCycleText);
+        break;
+      case PanelItemKind::CycleColour:
+        it.frame = frameAt(row.x, row.y, 10);
+        break;
+      case PanelItemKind::CycleShape:
+        // The shapes lie under the frame.
+        it.values = getShapes(row.x, row.y);
+        for (auto& s : it.values) group_->insert(s);
+        it.frame = frameAt(row.x, row.y, 0);
+        break;
+      case PanelItemKind::CyclePicture:
+        it.frame = frameAt(row.x, row.y, 10);
+        break;
+    }
+    if (it.text) {
+      it.text->additive = row.additive;
+      fitTapBox(*it.text);
+      it.item = it.text.get();
+      group_->insert(it.text);
+    } else {
+      it.item = it.frame.get();
+      group_->insert(it.frame);
+    }
+    if (row.kind == PanelItemKind::CyclePicture) {
+      // The pictures lie over the frame; having no handler, they let its taps through.
+      for (const char* file : row.pictures) {
+        auto p =
+            engine().picture(asset_contract::roomFile(room_, file), kSlot, kSlot, row.x, row.y);
+        p->visible = false;
+        it.values.push_back(p);
+        group_->insert(p);
+      }
+    }
+    it.item->name = "panel item " + std::to_string(items_.size() + 1);
+    items_.push_back(std::move(it));
+    showValue(items_.back());
+  }
+
+  ok_ = engine().picture("assets/ok.png", 40, 40, payload.okX, payload.okY);
+  ok_->name = "panel OK";
+  ok_->visible = false;
+}
+
+void PuzzlePanel::attachItemHandlers() {
+  std::weak_ptr<PuzzlePanel> weak = shared_from_this();
+  for (size_t i = 0; i < items_.size(); ++i) {
+    items_[i].item->addTouchHandler([weak, i](qm::TouchEvent& e) {
+      auto self = weak.lock();
+      if (self && e.phase == qm::TouchPhase::Ended && self->items_[i].item->effectivelyVisible())
+        self->tap(i);
+      return false;  // the room view beneath sees the touch as well
+    });
+  }
+}
+
+void PuzzlePanel::show() {
+  group_->visible = true;
+  ok_->visible = true;
+}
+
+void PuzzlePanel::hide() {
+  group_->visible = false;
+  ok_->visible = false;
+}
+
+void PuzzlePanel::tap(size_t index) {
+  if (index >= items_.size()) return;
+  Item& it = items_[index];
+  if (it.row->kind == PanelItemKind::Toggle) {
+    it.selected = !it.selected;
+  } else {
+    it.listPos = it.listPos >= positionsOf(it) ? 1 : it.listPos + 1;
+    it.tapped = true;
+  }
+  showValue(it);
+  check();
+}
+
+void PuzzlePanel::showValue(Item& it) {
+  const PanelItem& row = *it.row;
+  switch (row.kind) {
+    case PanelItemKind::Toggle:
+      it.text->setHighlight(it.selected);
+      break;
+    case PanelItemKind::CycleText:
+      if (it.tapped && it.listPos <= static_cast<int>(row.texts.size()))
+        it.text->text = row.texts[it.listPos - 1];
+      fitTapBox(*it.text);
+      break;
+    case PanelItemKind::CycleColour:
+      if (it.listPos <= static_cast<int>(row.colours.size()))
+        it.frame->fill = colourOf(row.colours[it.listPos - 1]);
+      break;
+    case PanelItemKind::CycleShape:
+    case PanelItemKind::CyclePicture:
+      // Position 1 shows nothing; position k shows value k - 1.
+      for (size_t v = 0; v < it.values.size(); ++v)
+        it.values[v]->visible = static_cast<int>(v) + 2 == it.listPos;
+      break;
+  }
+}
+
+bool PuzzlePanel::holdsAnswer() const {
+  return std::all_of(items_.begin(), items_.end(), [](const Item& it) {
+    if (it.row->kind == PanelItemKind::Toggle) return it.selected == (it.row->answer == 1);
+    return it.listPos == it.row->answer;
+  });
+}
+
+void PuzzlePanel::check() {
+  globals().puzzle1Completed[room_] = holdsAnswer();
+}
+
+PuzzlePanelPtr getPuzzle(const PanelPayload& payload, int room) {
+  auto panel = std::make_shared<PuzzlePanel>(payload, room);
+  panel->attachItemHandlers();
+  return panel;
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+// Room 24: a classroom. The chalkboard over the door has two sums with the same sign left
+// out: 5 _ 2 = 7 and 9 _ 6 = 15. Only "+" makes both come out, and the panel (the wall
+// screen on the right) steps through signs until it shows it.
+#include "tools/artgen/kit.h"
+#include "tools/artgen/registry.h"
+#include "tools/artgen/rooms/panel/panel_art.h"
+
+namespace {
+
+using namespace art::kit;
+using namespace art::panel;
+
+// An empty chalk box where the sign is missing.
+void gap(cairo_t* cr, double cx, double cy, double s) {
+  cairo_rectangle(cr, cx - s / 2, cy - s / 2, s, s);
+  set(cr, withAlpha(rgb(0xF2D27A), 0.9));
+  cairo_set_line_width(cr, 1.8);
+  cairo_stroke(cr);
+}
+
+void sum(cairo_t* cr, double cy, const std::string& a, const std::string& b,
+         const std::string& result) {
+  chalk(cr, a, 122, cy, 20);
+  gap(cr, 146, cy, 15);
+  chalk(cr, b, 170, cy, 20);
+  chalk(cr, "=", 192, cy, 20);
+  chalk(cr, result, 216, cy, 20);
+}
+
+void view(cairo_t* cr, bool open) {
+  roomShell(cr, pal::teal, WallPattern::Plain, FloorKind::Tiles, pal::stone);
+  {
+    ScreenCoords sc(cr);
+    chalkboard(cr, 96, 8, 144, 80, {});
+    sum(cr, 32, "5", "2", "7");
+    sum(cr, 62, "9", "6", "15");
+    door(cr, 128, 100, 80, 170, DoorStyle::Panelled, open, pal::mahogany);
+    wallScreen(cr, opener(24), pal::sky);
+    // A teacher's desk on the left, clear of the door's swing.
+    table(cr, 6, 220, 76, 50, pal::oak);
+    books(cr, 14, 216, 40, seedOf("room24 books"), 22);
+    plant(cr, 288, 300, 60);
+  }
+  roomFinish(cr);
+}
+
+static art::Registrar registrar([] {
+  art::picture(mainViewPath(24), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, false); });
+  art::picture(exitViewPath(24), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, true); });
+});
+
+}  // namespace
