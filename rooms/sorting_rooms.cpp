@@ -1,9 +1,155 @@
+// The sorting rooms: four items drop into the room from above and the player drags each
+// into the bin where it belongs. All four in their own bins open the door; all four gone
+// with one or more in a wrong bin starts the room over through dummyscene.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/context.h"
+#include "app/globals.h"
 #include "rooms/families.h"
+#include "rooms/framework/room_scene.h"
+#include "rooms/framework/timer_transition_cancellation.h"
 
 namespace game {
 
+namespace {
+
+constexpr float kItemSize = 50;
+constexpr float kItemStartY = -200;  // above the top of the screen
+constexpr double kFallMs = 800;
+
+// One sorting item: its picture and the bin it belongs in.
+struct SortingPiece {
+  qm::PicturePtr picture;
+  Bin side = Bin::Left;
+};
+
+class SortingRoom : public RoomScene {
+ public:
+  explicit SortingRoom(const RoomEntry& entry) : RoomScene(entry), row_(entry.sorting) {}
+
+ protected:
+  bool hasBackgroundStrip() const override { return false; }
+  bool viewsTakeTouches() const override { return false; }
+
+  // The items sit above the briefcase bar and below the exit picture.
+  void buildOwnObjects() override {
+    getDraggableObj();
+    for (auto& p : pieces_) layer(8).insert(p.picture);
+  }
+
+  // The drag handler is the items' own: hung when they are built, so that an item can be
+  // dragged during its fall; the scene's hide "did" takes it off with the rest.
+  void detachOwnHandlers() override {
+    for (auto& p : pieces_) p.picture->clearTouchHandlers();
+  }
+
+  std::vector<HitRect> extraHotspots(int) const override { return row_.zones; }
+
+ private:
+  // Builds the four items at x 60, 120, 180, 240 above the screen, hangs the drag handler
+  // on each and starts their fall to the rest height, stashed as DROG1 to DROG4.
+  void getDraggableObj() {
+    pieces_.clear();
+    sortedCount_ = 0;
+    current_ = 0;
+    for (size_t i = 0; i < row_.items.size(); ++i) {
+      const SortingItem& it = row_.items[i];
+      SortingPiece p;
+      p.picture =
+          engine().picture(roomPath(it.file), kItemSize, kItemSize, 60.f * (i + 1), kItemStartY);
+      p.picture->name = "sorting item " + std::to_string(i + 1);
+      p.side = it.side;
+      const int index = static_cast<int>(i);
+      p.picture->addTouchHandler([this, index](qm::TouchEvent& e) {
+        onItemTouch(index, e);
+        return false;
+      });
+      pieces_.push_back(p);
+      transitionStash()["DROG" + std::to_string(i + 1)] = engine().tweens().to(
+          p.picture, {{}, row_.restY, {}, {}}, kFallMs, qm::Easing::OutElastic);
+    }
+  }
+
+  const HitRect* zone(Bin bin) const {
+    const auto& z = row_.zones;
+    switch (bin) {
+      case Bin::Left:
+        return z.empty() ? nullptr : &z.front();
+      case Bin::Middle:
+        return z.size() == 3 ? &z[1] : nullptr;
+      case Bin::Right:
+        return z.size() >= 2 ? &z.back() : nullptr;
+    }
+    return nullptr;
+  }
+
+  void onItemTouch(int index, const qm::TouchEvent& e) {
+    switch (e.phase) {
+      case qm::TouchPhase::Began:
+        current_ = index;
+        break;
+      case qm::TouchPhase::Moved: {
+        // The current item, which need not be the one under the finger: a touch that began
+        // on the room picture drags the item last touched.
+        auto& pic = *pieces_[current_].picture;
+        pic.x = e.x;
+        pic.y = e.y;
+        break;
+      }
+      case qm::TouchPhase::Ended:
+        onDrop(e.x, e.y);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // The end of a touch judges the current item by the point where it ended.
+  void onDrop(float x, float y) {
+    SortingPiece& piece = pieces_[current_];
+    // An item that has gone into a bin is done: it is never judged again. Without this, a
+    // touch that began on the room picture and ended on an item lying over a bin would count
+    // the item last dropped a second time (and so would the same end reaching a second item
+    // beneath the first), and four such touches would open the door on a wrong sort.
+    if (!piece.picture->visible) return;
+    const HitRect* own = zone(piece.side);
+    if (own && own->contains(x, y)) {
+      piece.picture->visible = false;
+      ++sortedCount_;
+    } else {
+      for (const HitRect& z : row_.zones)
+        if (z.contains(x, y)) {
+          piece.picture->visible = false;
+          break;
+        }
+    }
+    if (sortedCount_ == static_cast<int>(pieces_.size())) {
+      if (auto exit = globals().exitPicture.lock()) exit->visible = true;
+    } else if (allHidden()) {
+      globals().sceneToReLoad = name();
+      sortedCount_ = 0;
+      engine().scenes().gotoScene("dummyscene");
+    }
+  }
+
+  bool allHidden() const {
+    for (const auto& p : pieces_)
+      if (p.picture->visible) return false;
+    return true;
+  }
+
+  const SortingPayload& row_;
+  std::vector<SortingPiece> pieces_;
+  int sortedCount_ = 0;
+  int current_ = 0;  // index of the item on which the latest touch began
+};
+
+}  // namespace
+
 std::unique_ptr<RoomScene> makeSortingRoom(const RoomEntry& entry) {
-  return std::make_unique<RoomScene>(entry);
+  return std::make_unique<SortingRoom>(entry);
 }
 
 }  // namespace game
