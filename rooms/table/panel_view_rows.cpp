@@ -1,8 +1,11 @@
 // Rooms opened by a puzzle panel beside a second view, and room 24, whose single view opens a
 // one-item panel and whose completion stands as the rating gate in front of room 25.
+#include "rooms/table/panel_rows.h"
 #include "rooms/table/room_table.h"
 
 namespace game {
+
+using namespace panel_rows;
 
 void declarePanelViewRooms(RoomTable& table) {
   {
@@ -11,23 +14,8 @@ void declarePanelViewRooms(RoomTable& table) {
     r.views = {{"door_01.jpg"}};
     r.exitView = "door_02.jpg";
     r.rules = {actionRule(at(x(240, 320), y(60, 160)), Action::OpenPanel)};
-    r.panel.screen = "assets/screen.png";
-    r.panel.w = 320;
-    r.panel.h = 187;
-    r.panel.x = 160;
-    r.panel.y = 170;
-    r.panel.okX = 160;
-    r.panel.okY = 215;
-    r.panel.ok = PanelOk::ShowExit;
-    PanelItem sign;
-    sign.kind = PanelItemKind::CycleText;
-    sign.x = 160;
-    sign.y = 130;
-    sign.fontSize = 48;
-    sign.additive = true;
-    sign.texts = {"*", "-", "%", "/", "+", "^"};
-    sign.answer = 5;
-    r.panel.items = {sign};
+    r.panel = lowScreen(215, PanelOk::ShowExit);
+    r.panel.items = {words(160, 130, 48, {"*", "-", "%", "/", "+", "^"}, 5)};
     r.hint = "Which sign fits in both boxes on the chalkboard so that each sum comes out right?";
     r.departure = Departure::RatingGate;
     r.traits.panelFlag = true;
@@ -42,23 +30,9 @@ void declarePanelViewRooms(RoomTable& table) {
     r.rules = {viewRule(0, at(x(0, 100), y(50, 170)), 1),
                actionRule(at(x(180, 270), y(80, 170)), Action::OpenPanel),
                viewRule(1, at(x(0, 320), y(0, 350)), 0)};
-    r.panel.screen = "assets/screen.png";
-    r.panel.w = 320;
-    r.panel.h = 187;
-    r.panel.x = 160;
-    r.panel.y = 170;
-    r.panel.okX = 160;
-    r.panel.okY = 215;
-    r.panel.ok = PanelOk::ShowExitSilently;
-    PanelItem country;
-    country.kind = PanelItemKind::CycleText;
-    country.x = 160;
-    country.y = 130;
-    country.fontSize = 36;
-    country.additive = true;
-    country.texts = {"US", "Canada", "Mongolia", "Australia", "Romania", "Italy"};
-    country.answer = 3;
-    r.panel.items = {country};
+    r.panel = lowScreen(215, PanelOk::ShowExitSilently);
+    r.panel.items = {
+        words(160, 130, 36, {"US", "Canada", "Mongolia", "Australia", "Romania", "Italy"}, 3)};
     r.hint = "Whose flag is on the television? The city in the news ticker gives it away.";
     r.traits.panelFlag = true;
   }
@@ -70,26 +44,11 @@ void declarePanelViewRooms(RoomTable& table) {
     r.rules = {viewRule(0, at(x(0, 200), y(0, 140)), 1),
                actionRule(at(x(130, 220), y(140, 200)), Action::OpenPanel),
                viewRule(1, at(x(0, 320), y(0, 350)), 0)};
-    r.panel.screen = "assets/screen.png";
-    r.panel.w = 320;
-    r.panel.h = 225;
-    r.panel.x = 160;
-    r.panel.y = 190;
-    r.panel.okX = 160;
-    r.panel.okY = 250;
-    r.panel.ok = PanelOk::ShowExitSilently;
+    r.panel = tallScreen(190, 250, PanelOk::ShowExitSilently);
     // Left 1.png, middle 2.png, right 3.png (positions 2, 3, 4; position 1 is empty).
-    auto slot = [](float sx, int answer) {
-      PanelItem it;
-      it.kind = PanelItemKind::CyclePicture;
-      it.x = sx;
-      it.y = 150;
-      it.additive = true;
-      it.pictures = {"1.png", "2.png", "3.png"};
-      it.answer = answer;
-      return it;
-    };
-    r.panel.items = {slot(100, 2), slot(160, 3), slot(220, 4)};
+    const std::vector<const char*> tiles = {"1.png", "2.png", "3.png"};
+    r.panel.items = {pictures(100, 150, tiles, 2), pictures(160, 150, tiles, 3),
+                     pictures(220, 150, tiles, 4)};
     r.hint = "Look closely at the tiles on the high shelf, and keep them in the order they stand.";
     r.traits.panelFlag = true;
     r.traits.levelEndAdvert = true;

@@ -1,47 +1,11 @@
 // The selection rooms: one room view whose spot opens the puzzle panel; OK opens the door when
 // the panel shows the answer. Room 50 is the last room and leads to the promotion screen.
+#include "rooms/table/panel_rows.h"
 #include "rooms/table/room_table.h"
 
 namespace game {
 
-namespace {
-
-PanelItem toggle(const char* text, float x, float y, bool selected) {
-  PanelItem it;
-  it.kind = PanelItemKind::Toggle;
-  it.text = text;
-  it.x = x;
-  it.y = y;
-  it.fontSize = 23;
-  it.answer = selected ? 1 : 0;
-  return it;
-}
-
-PanelItem words(float x, float y, float size, std::vector<const char*> list, int answer) {
-  PanelItem it;
-  it.kind = PanelItemKind::CycleText;
-  it.x = x;
-  it.y = y;
-  it.fontSize = size;
-  it.additive = true;
-  it.texts = std::move(list);
-  it.answer = answer;
-  return it;
-}
-
-PanelItem colours(float x, float y, int answer) {
-  PanelItem it;
-  it.kind = PanelItemKind::CycleColour;
-  it.x = x;
-  it.y = y;
-  it.additive = true;
-  // Black first: added onto the screen it shows as an empty outlined square.
-  it.colours = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.55f, 0.27f, 0.07f}};
-  it.answer = answer;
-  return it;
-}
-
-}  // namespace
+using namespace panel_rows;
 
 void declareSelectionRooms(RoomTable& table) {
   {
@@ -50,14 +14,7 @@ void declareSelectionRooms(RoomTable& table) {
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
     r.rules = {actionRule(at(x(0, 100), y(70, 170)), Action::OpenPanel)};
-    r.panel.screen = "assets/screen.png";
-    r.panel.w = 320;
-    r.panel.h = 187;
-    r.panel.x = 160;
-    r.panel.y = 170;
-    r.panel.okX = 160;
-    r.panel.okY = 230;
-    r.panel.ok = PanelOk::ShowExit;
+    r.panel = lowScreen(230, PanelOk::ShowExit);
     r.panel.items = {
         toggle("12", 50, 110, true),  toggle("15", 160, 170, false), toggle("11", 240, 110, false),
         toggle("10", 240, 170, true), toggle("8", 240, 220, true),   toggle("20", 285, 150, true),
@@ -74,14 +31,7 @@ void declareSelectionRooms(RoomTable& table) {
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
     r.rules = {actionRule(at(x(230, 320), y(90, 200)), Action::OpenPanel)};
-    r.panel.screen = "assets/doors/door14/screen.png";
-    r.panel.w = 320;
-    r.panel.h = 187;
-    r.panel.x = 160;
-    r.panel.y = 170;
-    r.panel.okX = 160;
-    r.panel.okY = 230;
-    r.panel.ok = PanelOk::ShowExit;
+    r.panel = lowScreen(230, PanelOk::ShowExit, "assets/doors/door14/screen.png");
     const std::vector<const char*> languages = {"English", "Urdu", "Thai"};
     r.panel.items = {words(70, 170, 23, languages, 3), words(160, 170, 23, languages, 1),
                      words(250, 170, 23, languages, 2)};
@@ -96,14 +46,7 @@ void declareSelectionRooms(RoomTable& table) {
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
     r.rules = {actionRule(at(x(0, 100), y(100, 200)), Action::OpenPanel)};
-    r.panel.screen = "assets/screen.png";
-    r.panel.w = 320;
-    r.panel.h = 225;
-    r.panel.x = 160;
-    r.panel.y = 240;
-    r.panel.okX = 160;
-    r.panel.okY = 300;
-    r.panel.ok = PanelOk::ShowExitHidingMainView;
+    r.panel = tallScreen(240, 300, PanelOk::ShowExitHidingMainView);
     r.panel.hiddenByHideAll = true;
     r.panel.items = {colours(100, 200, 2), colours(160, 200, 3), colours(220, 200, 4)};
     r.hint =
@@ -116,14 +59,7 @@ void declareSelectionRooms(RoomTable& table) {
     r.views = {{"doorclose.jpg"}};
     r.exitView = "dooropen.jpg";
     r.rules = {actionRule(at(x(180, 300), y(30, 120)), Action::OpenPanel)};
-    r.panel.screen = "assets/screen.png";
-    r.panel.w = 320;
-    r.panel.h = 187;
-    r.panel.x = 160;
-    r.panel.y = 170;
-    r.panel.okX = 160;
-    r.panel.okY = 230;
-    r.panel.ok = PanelOk::ShowExit;
+    r.panel = lowScreen(230, PanelOk::ShowExit);
     r.panel.items = {
         words(160, 115, 28,
               {"Twitter", "Instagram", "Google+", "NetFlix", "Facebook", "Flickr", "LinkedIn"}, 5),

@@ -3,6 +3,7 @@
 // the niche shows the shapes that the wall's shape panel wants.
 // Room 36: the chair and the book between them give the code; the book goes back to the
 // view it was opened from, as the chair rectangles remember it.
+#include "rooms/table/panel_rows.h"
 #include "rooms/table/room_table.h"
 
 namespace game {
@@ -23,26 +24,10 @@ void declareThreeViewRooms(RoomTable& table) {
     r.rules = {toolbox, actionRule(panel, Action::OpenPanel, 0),
                actionRule(panel, Action::OpenPanel, 1), boards,
                actionRule(panel, Action::OpenPanel, 2)};
-    PanelPayload& p = r.panel;
-    p.screen = "assets/screen.png";
-    p.w = 320;
-    p.h = 225;
-    p.x = 160;
-    p.y = 240;
-    p.okX = 160;
-    p.okY = 300;
-    p.ok = PanelOk::ShowExitSilently;
+    r.panel = panel_rows::tallScreen(240, 300, PanelOk::ShowExitSilently);
     // Left a triangle, middle a circle, right a square (positions 4, 3, 2).
-    auto shape = [](float sx, int answer) {
-      PanelItem it;
-      it.kind = PanelItemKind::CycleShape;
-      it.x = sx;
-      it.y = 200;
-      it.additive = true;
-      it.answer = answer;
-      return it;
-    };
-    p.items = {shape(90, 4), shape(160, 3), shape(230, 2)};
+    r.panel.items = {panel_rows::shapes(90, 200, 4), panel_rows::shapes(160, 200, 3),
+                     panel_rows::shapes(230, 200, 2)};
     r.hint = "The toolbox holds something heavy. What is boarded up on the right wall?";
     r.traits.panelFlag = true;
   }

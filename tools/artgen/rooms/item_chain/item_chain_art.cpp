@@ -53,17 +53,6 @@ HitRect padSpot(int room) {
   return r->rect;
 }
 
-void lockIn(cairo_t* cr, HitRect pad, double maxW) {
-  const double rw = pad.x2 - pad.x1, rh = pad.y2 - pad.y1;
-  double w = std::min(maxW, rw * 0.72);
-  double h = w * 1.38;
-  if (h > rh * 0.8) {
-    h = rh * 0.8;
-    w = std::min(w, h / 1.2);
-  }
-  keypadBox(cr, pad.x1 + (rw - w) / 2, pad.y1 + (rh - h) / 2, w, h);
-}
-
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   Saved s(cr);
   cairo_new_sub_path(cr);

@@ -9,6 +9,7 @@
 
 #include "rooms/table/room_table.h"
 #include "tools/artgen/kit.h"
+#include "tools/artgen/rooms/code_pad/code_pad_art.h"
 
 namespace art::itemchain {
 
@@ -27,8 +28,8 @@ HitRect spot(int room, int view, const std::string& item = "");
 // The rectangle that slides the code pad in (the same on every view that has one).
 HitRect padSpot(int room);
 
-// The wall code lock drawn centred inside the pad's rectangle, clear of its edges.
-void lockIn(cairo_t* cr, HitRect pad, double maxW = 44);
+// The wall code lock, drawn as every code-pad room draws it.
+using codepad::lockIn;
 
 // An ellipse path (its own sub-path).
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
