@@ -203,14 +203,18 @@ void view(cairo_t* cr, bool open) {
                           plate(c, w / 2, h * 0.52, std::min(w, h) * 0.42, 0.62);
                         });
     for (int i = 0; i < 5; ++i) plateOnEdge(cr, 24 + i * 12.5, 284, 12);
-    // Right: the glass cabinet, glasses on its sign and on its shelf.
+    // Right: the glass cabinet, glassware of every kind on its sign and on its shelf, the
+    // glass jug among it, so that nothing made of glass is left to guess.
     const Zone right = art::sorting::zoneOf(8, game::Bin::Right);
     art::sorting::binIn(cr, right, art::sorting::BinStyle::Cabinet, rgb(0x4E7F86),
                         [](cairo_t* c, double w, double h) {
-                          wineGlass(c, w * 0.36, h * 0.9, h * 0.78);
-                          tumbler(c, w * 0.72, h * 0.9, h * 0.5);
+                          wineGlass(c, w * 0.18, h * 0.9, h * 0.7);
+                          jug(c, w * 0.5, h * 0.9, h * 0.5);
+                          tumbler(c, w * 0.84, h * 0.9, h * 0.42);
                         });
-    for (int i = 0; i < 3; ++i) wineGlass(cr, 238 + i * 22, 285, 26);
+    wineGlass(cr, 238, 285, 26);
+    jug(cr, 259, 285, 22);
+    wineGlass(cr, 282, 285, 26);
   }
   roomFinish(cr);
 }
