@@ -37,6 +37,7 @@ GroupPtr Alerts::buildDialog(Open& a) {
   g->name = "alert:" + a.info.title;
   // The dim layer takes every touch, so nothing beneath reacts while the dialog is up.
   auto dim = newRect(160, 240, 400, 640, {0, 0, 0, 0.45f});
+  dim->bleed = true;
   dim->addTouchHandler([](TouchEvent&) { return true; });
   g->insert(dim);
 
@@ -72,13 +73,19 @@ GroupPtr Alerts::buildDialog(Open& a) {
       b = {160 - kPanelW / 2 + w * i, buttonsTop, w, kButtonH};
     }
     a.buttonBoxes.push_back(b);
+    // The button: a pill in the panel's own colour (unseen until pressed darkens it) under
+    // the label, and the hit area over the whole row.
+    auto buttonGroup = newGroup();
+    buttonGroup->pressable = true;
+    buttonGroup->insert(newRoundedRect(b.x + b.w / 2, b.y + b.h / 2, b.w - 8, b.h - 8, 8, kPanel));
+    g->insert(buttonGroup);
     auto hit = newRect(b.x + b.w / 2, b.y + b.h / 2, b.w, b.h, {1, 1, 1, 0.01f});
     int button = static_cast<int>(i);
     hit->addTouchHandler([this, id, button](TouchEvent& e) {
       if (e.phase == TouchPhase::Ended) answer(id, button);
       return true;
     });
-    g->insert(hit);
+    buttonGroup->insert(hit);
     g->insert(newRect(b.x + b.w / 2, b.y + 0.5f, b.w, 1, kRule));
     if (!stacked && i > 0) g->insert(newRect(b.x, b.y + b.h / 2, 1, b.h, kRule));
     g->insert(newText(a.info.buttons[i], b.x + b.w / 2, b.y + b.h / 2, kButtonSize,

@@ -24,7 +24,7 @@ static void collect(Group& g, float x, float y, std::vector<ObjectPtr>& out) {
     if (!c->visible) continue;
     if (c->kind() == Kind::Group) {
       auto& sub = static_cast<Group&>(*c);
-      if (sub.clip && !sub.clipBox.contains(x, y)) {
+      if (sub.clip && sub.clipTouches && !sub.clipBox.contains(x, y)) {
         if (sub.hasTouchHandlers() && sub.hits(x, y)) out.push_back(c);
         continue;
       }
@@ -65,6 +65,7 @@ void Stage::dispatchTouch(TouchPhase phase, int id, float x, float y) {
   if (phase == TouchPhase::Began) {
     starts_[id] = {x, y};
     focus_.erase(id);
+    unpress(id);
   }
   Point start = starts_.count(id) ? starts_[id] : Point{x, y};
   TouchEvent e;
@@ -83,19 +84,57 @@ void Stage::dispatchTouch(TouchPhase phase, int id, float x, float y) {
     } else {
       focus_.erase(id);  // the holder is gone: the rest of the touch goes nowhere
     }
-  } else {
+  } else if (kCanvas.contains(x, y)) {
+    // Off the canvas nothing is hit: what lies there (a parked code pad, say) is not on the
+    // screen, even where a wide window's margin would show that spot.
     auto hits = hitList(*root_, x, y);
+    bool pressing = phase == TouchPhase::Began;
     for (auto& obj : hits) {
       if (!obj->effectivelyVisible()) continue;  // hidden by an earlier handler
+      // The first button the touch reaches looks pressed, whether or not it claims it.
+      if (pressing && press(id, *obj)) pressing = false;
       if (obj->dispatchTouch(e)) break;
       // A handler that took focus owns the touch from here on.
       if (focus_.count(id)) break;
     }
   }
+  if (phase == TouchPhase::Moved) {
+    auto held = pressed_.find(id);
+    if (held != pressed_.end()) {
+      auto button = held->second.button.lock();
+      auto target = held->second.target.lock();
+      DisplayObject* holder = focusOf(id);
+      if (holder && holder != target.get()) {
+        unpress(id);  // something else took the touch over (a scroll view, say)
+      } else if (button && target) {
+        button->pressed = target->effectivelyVisible() && target->hits(x, y);
+      }
+    }
+  }
   if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
     focus_.erase(id);
     starts_.erase(id);
+    unpress(id);
   }
+}
+
+bool Stage::press(int touchId, DisplayObject& target) {
+  // The button is the object that took the touch, or the nearest group holding it that is
+  // marked as one (a button drawn as a frame and a label).
+  for (DisplayObject* o = &target; o; o = o->parent()) {
+    if (!o->pressable) continue;
+    o->pressed = true;
+    pressed_[touchId] = {o->shared_from_this(), target.shared_from_this()};
+    return true;
+  }
+  return false;
+}
+
+void Stage::unpress(int touchId) {
+  auto it = pressed_.find(touchId);
+  if (it == pressed_.end()) return;
+  if (auto button = it->second.button.lock()) button->pressed = false;
+  pressed_.erase(it);
 }
 
 }  // namespace qm

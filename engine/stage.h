@@ -24,9 +24,18 @@ class Stage {
   void releaseFocus(int touchId);
   DisplayObject* focusOf(int touchId) const;
 
+  // Delivers one phase of a touch. A touch point off the canvas hits nothing; a touch that
+  // holds focus still follows the finger there.
   void dispatchTouch(TouchPhase phase, int id, float x, float y);
 
  private:
+  // Marks the button that `target` is or belongs to as pressed; false when it is none.
+  bool press(int touchId, DisplayObject& target);
+  void unpress(int touchId);
+  struct Press {
+    std::weak_ptr<DisplayObject> button, target;
+  };
+  std::map<int, Press> pressed_;
   GroupPtr root_, scenes_, overlays_, alerts_, debug_;
   std::map<int, std::weak_ptr<DisplayObject>> focus_;
   std::map<int, Point> starts_;

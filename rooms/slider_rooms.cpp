@@ -15,6 +15,10 @@ namespace game {
 
 namespace {
 
+constexpr float kStripBleed = 300;
+// The panel's window: the four strips at rest cover x 10.5..309.5, y 20..320.
+constexpr qm::Box kPanelWindow{10.5f, 20, 299, 300};
+
 class SliderRoom : public RoomScene {
  public:
   explicit SliderRoom(const RoomEntry& entry) : RoomScene(entry), row_(entry.slider) {}
@@ -28,9 +32,13 @@ class SliderRoom : public RoomScene {
       strips_[k] = engine().picture(roomPath(row_.strips[k]), 75, 300, xs[k], 170);
       strips_[k]->name = "strip " + std::to_string(k + 1);
       strips_[k]->visible = false;
+      // A strip's file holds 300 units more of its picture above and below it, so the panel
+      // never shows a gap wherever the strip is slid.
+      strips_[k]->overdrawTop = strips_[k]->overdrawBottom = kStripBleed;
     }
     ok_ = engine().picture("assets/ok_btn.png", 90, 30, g._hW, 350);
     ok_->name = "slider OK";
+    ok_->pressable = true;
     ok_->visible = false;
   }
 
@@ -38,6 +46,12 @@ class SliderRoom : public RoomScene {
     getKorvathArt();
     overlay_ = Korvath_Map::puzzleRect(strips_, row_.movable);
     overlay_->visible = false;
+    // The strips show only through the panel's window, where they stand side by side at rest;
+    // a strip slid up or down is cut off at its edge, not drawn over the OK button or the
+    // HUD. Touches still reach a strip by its own bounds.
+    overlay_->clip = true;
+    overlay_->clipTouches = false;
+    overlay_->clipBox = kPanelWindow;
     layer(2).insert(overlay_);
     layer(2).insert(ok_);
   }

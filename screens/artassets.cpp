@@ -37,6 +37,7 @@ qm::PicturePtr getBackground() {
   const Globals& g = globals();
   auto p = engine().picture("assets/background.jpg", 384, 568, g._hW, g._hH);
   p->name = "background";
+  p->bleed = true;
   return p;
 }
 
@@ -44,12 +45,14 @@ qm::PicturePtr getBackground2() {
   const Globals& g = globals();
   auto p = engine().picture("assets/background2.jpg", 384, 568, g._hW, g._hH);
   p->name = "background2";
+  p->bleed = true;
   return p;
 }
 
 qm::PicturePtr getSoundIcon(float x, float y) {
   auto p = engine().picture("assets/speaker.png", 48, 48, x, y);
   p->name = "sound icon";
+  p->pressable = true;
   p->alpha = gamesettings().soundOn() ? kSoundOnAlpha : kSoundOffAtStartAlpha;
   std::weak_ptr<qm::Picture> weak = p;
   // The toggle itself plays no touch sound.
@@ -62,6 +65,7 @@ qm::PicturePtr getSoundIcon(float x, float y) {
 qm::PicturePtr getPlayIcon(float x, float y) {
   auto p = engine().picture("assets/play.png", 92, 92, x, y);
   p->name = "play icon";
+  p->pressable = true;
   onTouchEnd(p, [] { engine().scenes().gotoScene("levels"); });
   return p;
 }
@@ -69,6 +73,7 @@ qm::PicturePtr getPlayIcon(float x, float y) {
 qm::PicturePtr getMoreAppsIcon(float x, float y) {
   auto p = engine().picture("assets/more-apps.png", 48, 48, x, y);
   p->name = "more-apps icon";
+  p->pressable = true;
   onTouchEnd(p, [] {
     engine().alerts().show(
         "More Apps", "Will you like to see our wonderful Apps and Game collection?",
@@ -84,6 +89,7 @@ qm::PicturePtr getMoreAppsIcon(float x, float y) {
 qm::PicturePtr getPreviousGameLink() {
   auto p = engine().picture("assets/download-btn.png", 235, 51, globals()._hW, kDownloadButtonY);
   p->name = "download button";
+  p->pressable = true;
   // Part 1 of the series is the first entry of the studio's list of sibling games.
   onTouchEnd(p,
              [] { offerSiblingGame(0, "Do you want to download part 1 of this game for free?"); });
@@ -98,6 +104,7 @@ std::vector<qm::PicturePtr> getMenuSceneIcons() {
 qm::PicturePtr getBackIcon(float x, float y) {
   auto p = engine().picture("assets/back.png", 57, 57, x, y);
   p->name = "back icon";
+  p->pressable = true;
   onTouchEnd(p, [] { engine().scenes().gotoScene("menu"); });
   return p;
 }

@@ -71,6 +71,7 @@ std::vector<LevelCell> buildLevelGrid(const qm::ScrollViewPtr& view) {
           locked ? "assets/levelbkground_locked.png" : "assets/levelbkground_unlocked.png",
           kCellSize, kCellSize, x, y);
       cell.picture->name = "cell " + std::to_string(number);
+      cell.picture->pressable = !locked;
       cell.label = qm::newText(std::to_string(number), x, y, kCellLabelSize, false,
                                locked ? kLockedInk : kUnlockedInk);
       if (number == 25 && gated) {

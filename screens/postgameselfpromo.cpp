@@ -46,6 +46,7 @@ class PromoScene : public qm::Scene {
       const SiblingGame& game = services().studio.siblings[i];
       tiles_[i] = engine().picture(game.icon, kTileSize, kTileSize, kTiles[i].x, kTiles[i].y);
       tiles_[i]->name = "tile " + std::to_string(i + 1);
+      tiles_[i]->pressable = true;
       view().insert(tiles_[i]);
     }
     for (int i = 0; i < 3; ++i) {

@@ -87,6 +87,7 @@ void showInterstitialStandIn(qm::Engine& e, const std::string& network) {
   g->name = interstitialStandInName(network);
   // A full-screen advert keeps every touch from the game beneath it.
   auto back = qm::newRect(160, 240, 400, 640, {0.95f, 0.95f, 0.96f, 1});
+  back->bleed = true;
   back->addTouchHandler([](qm::TouchEvent&) { return true; });
   g->insert(back);
 

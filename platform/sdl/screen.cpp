@@ -1,9 +1,12 @@
 // The game's window and its renderer.
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 #include "platform/sdl/sdl_internal.h"
 
@@ -28,7 +31,60 @@ bool runsOnCpu(const std::string& glName) {
   return false;
 }
 
+// A window manager reports its frame only once a window is mapped; until then assume a
+// common title bar, so the first window never reaches under the bottom of the screen.
+constexpr int kTitleBarGuess = 32;
+
+Borders bordersOf(SDL_Window* w) {
+  Borders b;
+  if (!w || SDL_GetWindowBordersSize(w, &b.top, &b.left, &b.bottom, &b.right) != 0 ||
+      b.top + b.left + b.bottom + b.right == 0) {
+    b = Borders{kTitleBarGuess, 0, 0, 0};
+  }
+  return b;
+}
+
+std::vector<WindowPlacement> usableAreas() {
+  std::vector<WindowPlacement> out;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0)
+      out.push_back({r.x, r.y, r.w, r.h});
+  }
+  return out;
+}
+
 }  // namespace
+
+std::string formatPlacement(const WindowPlacement& p) {
+  return std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(p.w) + " " +
+         std::to_string(p.h) + "\n";
+}
+
+std::optional<WindowPlacement> parsePlacement(const std::string& text) {
+  std::istringstream in(text);
+  WindowPlacement p;
+  std::string rest;
+  if (!(in >> p.x >> p.y >> p.w >> p.h) || (in >> rest) || p.w <= 0 || p.h <= 0)
+    return std::nullopt;
+  return p;
+}
+
+int fittingScale(int usableW, int usableH, const Borders& b) {
+  const int byW = (usableW - b.left - b.right) / int(kCanvasW);
+  const int byH = (usableH - b.top - b.bottom) / int(kCanvasH);
+  return std::max(1, std::min(byW, byH));
+}
+
+bool placementFits(const WindowPlacement& p, const std::vector<WindowPlacement>& usable,
+                   const Borders& b) {
+  const int left = p.x - b.left, top = p.y - b.top;
+  const int right = p.x + p.w + b.right, bottom = p.y + p.h + b.bottom;
+  for (const WindowPlacement& u : usable) {
+    if (left >= u.x && top >= u.y && right <= u.x + u.w && bottom <= u.y + u.h) return true;
+  }
+  return false;
+}
 
 SdlScreen::SdlScreen(SdlTextMetrics& text, Log* log, int width, int height)
     : text_(text), log_(log) {
@@ -41,12 +97,29 @@ SdlScreen::SdlScreen(SdlTextMetrics& text, Log* log, int width, int height)
     sdl::logLine(log_, std::string("window: no video: ") + SDL_GetError());
     return;
   }
-  window_ = SDL_CreateWindow("Quillmere", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (width <= 0 || height <= 0) {
+    // The first window: the largest whole scale of the canvas that fits the usable part of
+    // the main display, title bar included, centred there.
+    const std::vector<WindowPlacement> areas = usableAreas();
+    const WindowPlacement area = areas.empty() ? WindowPlacement{0, 0, 640, 960} : areas[0];
+    const Borders b = bordersOf(nullptr);
+    const int scale = fittingScale(area.w, area.h, b);
+    width = int(kCanvasW) * scale;
+    height = int(kCanvasH) * scale;
+    x = area.x + std::max(0, (area.w - width) / 2);
+    y = area.y + b.top + std::max(0, (area.h - b.top - b.bottom - height) / 2);
+  }
+  window_ = SDL_CreateWindow("Quillmere", x, y, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window_) {
     sdl::logLine(log_, std::string("window: cannot open: ") + SDL_GetError());
     return;
   }
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  wantX_ = windowed_.x;
+  wantY_ = windowed_.y;
   std::string why;
   if (!forceSoftware) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
@@ -99,6 +172,11 @@ SdlScreen::Letterbox SdlScreen::letterbox() const {
 
 void SdlScreen::present(const DrawList& list) {
   if (!renderer_) return;
+  if (!shown_) {
+    SDL_ShowWindow(window_);
+    shown_ = true;
+    shownAt_ = SDL_GetTicks64();
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   const Letterbox lb = letterbox();
@@ -122,6 +200,67 @@ Point SdlScreen::windowToContent(float wx, float wy) const {
   const Letterbox lb = letterbox();
   if (lb.scale <= 0) return {0, 0};
   return {(wx * kx - lb.offX) / lb.scale, (wy * ky - lb.offY) / lb.scale};
+}
+
+}  // namespace qm
+
+namespace qm {
+
+bool SdlScreen::restorePlacement(const WindowPlacement& p) {
+  if (!window_ || !placementFits(p, usableAreas(), bordersOf(window_))) return false;
+  SDL_SetWindowSize(window_, p.w, p.h);
+  SDL_SetWindowPosition(window_, p.x, p.y);
+  windowed_ = p;
+  wantX_ = p.x;
+  wantY_ = p.y;
+  settling_ = true;
+  return true;
+}
+
+bool SdlScreen::fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlScreen::notePlacement() {
+  if (!window_) return;
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+  // Only the window manager moves a window in the moment after it is shown.
+  if (settling_ && shown_ && SDL_GetTicks64() - shownAt_ > 1000) settling_ = false;
+  if (settling_ && shown_) {
+    // The first move after showing the window is the window manager placing it, and some
+    // put the frame, not the content, where a window not yet shown asked to be. Once shown
+    // the place is the content's: asking again puts it right, so the remembered place does
+    // not creep down by a title bar on every run.
+    settling_ = false;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    const int dx = x - wantX_, dy = y - wantY_;
+    if ((dx || dy) && std::abs(dx) < 64 && std::abs(dy) < 64) {
+      SDL_SetWindowPosition(window_, wantX_, wantY_);
+      return;
+    }
+  }
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+}
+
+void SdlScreen::toggleFullscreen() {
+  if (!window_) return;
+  if (!fullscreen()) notePlacement();
+  SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlScreen::setIcon(const std::string& path) {
+  if (!window_) return false;
+  SDL_Surface* icon = IMG_Load(path.c_str());
+  if (!icon) {
+    sdl::logLine(log_, "window: no icon at " + path);
+    return false;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+  return true;
 }
 
 }  // namespace qm

@@ -67,9 +67,12 @@ qm::GroupPtr getNumPad(const std::string& answer) {
   pad->insert(background);
   auto display = qm::newText("", g._hW, g._hH - 123, 33, false, {0, 0, 0, 1});
   display->name = "numpad display";
+  // The window painted on the pad is 240 wide; a long entry shrinks to stay inside it.
+  display->fitWidth = 224;
   pad->insert(display);
   for (const Key& k : kKeys) {
     auto key = engine().picture(std::string("assets/numpad/") + k.file, k.w, k.h, k.x, k.y);
+    key->pressable = true;
     std::string type = k.type, id = k.id;
     key->addTouchHandler(
         [state, type, id](qm::TouchEvent& e) { return onPadTouch(state, type, id, e); });

@@ -31,6 +31,7 @@ qm::GroupPtr getHomeKey() {
   auto group = qm::newGroup();
   auto key = engine().picture("assets/home.png", 52, 52, g._W - 30, 410);
   key->name = "home key";
+  key->pressable = true;
   key->addTouchHandler([](qm::TouchEvent& e) {
     if (e.phase != qm::TouchPhase::Ended) return false;
     engine().alerts().show("Main Menu", "Would you like to go back to main menu?",
@@ -58,6 +59,7 @@ qm::PicturePtr getHintKey() {
   const Globals& g = globals();
   auto key = engine().picture("assets/hint.png", 52, 52, g._W - 85, 410);
   key->name = "hint key";
+  key->pressable = true;
   key->addTouchHandler([](qm::TouchEvent& e) {
     if (e.phase != qm::TouchPhase::Ended) return false;
     int room = globals().levelInPlay;
@@ -73,6 +75,7 @@ qm::PicturePtr getHintKey() {
 qm::ShapePtr getBackgroundStrip() {
   auto strip = qm::newRect(160, 410, 360, 57, {0.36f, 0.22f, 0.13f, 1});
   strip->name = "background strip";
+  strip->bleed = true;
   return strip;
 }
 

@@ -56,6 +56,7 @@ qm::GroupPtr roundPuzzle(const std::array<qm::PicturePtr, 4>& rings,
   auto backdrop = qm::newRect(g._hW, g._hH - 50, 384, 380, {0, 0, 0, 1});
   backdrop->alpha = 0.6f;
   backdrop->name = "dial backdrop";
+  backdrop->bleed = true;  // dims the room's overhang in the margins too
   overlay->insert(backdrop);
 
   std::array<qm::ShapePtr, 4> circles;
@@ -95,6 +96,7 @@ qm::GroupPtr roundPuzzle(const std::array<qm::PicturePtr, 4>& rings,
 
   auto ok = engine().picture("assets/ok_btn.png", 90, 30, g._hW, 350);
   ok->name = "dial OK";
+  ok->pressable = true;
   std::weak_ptr<qm::Picture> weakOk = ok;
   std::weak_ptr<qm::Shape> weakBackdrop = backdrop;
   std::array<std::weak_ptr<qm::Shape>, 4> weakCircles;

@@ -135,6 +135,7 @@ void PuzzlePanel::build(const PanelPayload& payload) {
 
   ok_ = engine().picture("assets/ok.png", 40, 40, payload.okX, payload.okY);
   ok_->name = "panel OK";
+  ok_->pressable = true;
   ok_->visible = false;
 }
 

@@ -26,6 +26,8 @@ qm::PicturePtr RoomScene::roomPicture(const std::string& file, float w, float h,
   auto p = engine().picture(roomPath(file), w, h, contract::kViewHangX, contract::kViewHangY);
   p->anchorY = 1;
   p->visible = visible;
+  // A full-size view overhangs the canvas on purpose: its sides fill a wide window's margins.
+  p->bleed = w == contract::kViewW;
   return p;
 }
 
@@ -75,6 +77,7 @@ void RoomScene::showWill() {
   // for the area around a detail close-up; it takes no touches.
   auto backdrop = qm::newRect(globals()._hW, globals()._hH, 400, 640, {0.13f, 0.09f, 0.06f, 1});
   backdrop->name = "room backdrop";
+  backdrop->bleed = true;
   view().insert(backdrop);
   for (int i = 0; i < 9; ++i) {
     layers_.push_back(qm::newGroup());

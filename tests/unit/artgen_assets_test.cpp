@@ -103,6 +103,7 @@ TEST(ArtgenAssets, SharedPicturesHaveTheSizesTheGamePlacesThemAt) {
       {"assets/hint.png", 52, 52},
       {"assets/briefcase.jpg", 50, 50},
       {"assets/numpad/numpad.jpg", 300, 350},
+      {"assets/icon.png", 64, 64},
       {"assets/numpad/clear.png", 81, 35},
       {"assets/numpad/enter.png", 81, 35},
       {"assets/ok_btn.png", 90, 30},

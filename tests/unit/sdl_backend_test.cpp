@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -228,6 +229,122 @@ TEST_F(SdlBackend, DrawsPolygonsPicturesAndClipsWhereTheyBelong) {
   for (const Probe& p : probes)
     EXPECT_TRUE(near(at(img, scale, p.x, p.y), p.want))
         << p.what << " at " << p.x << "," << p.y << ": got " << str(at(img, scale, p.x, p.y));
+}
+
+// Draws the list into a window-like surface wider than the canvas: 80 pixels of margin on
+// each side at scale 1, as a wide window shows it.
+PixelImage drawWithMargins(const DrawList& list, SdlTextMetrics& text) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 480, 480, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_RenderClear(r);
+  drawList(r, list, 1, 80, 0, text);
+  SDL_RenderFlush(r);
+  PixelImage img;
+  img.width = s->w;
+  img.height = s->h;
+  img.rgba.resize(size_t(s->w) * s->h * 4);
+  for (int y = 0; y < s->h; ++y)
+    std::memcpy(&img.rgba[size_t(y) * s->w * 4], static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                size_t(s->w) * 4);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(s);
+  return img;
+}
+
+TEST_F(SdlBackend, MarginsShowOnlyWhatIsMeantToOverhangTheCanvas) {
+  SdlPictureLibrary lib(root_.string(), &log_);
+  writePicture("assets/grey.png", solid(8, 8, kGrey));
+  DrawList list;
+  // A parked object beside the canvas, and one reaching over its left edge.
+  list.push_back(rectCmd({330, 10, 40, 40}, {1, 0, 0, 1}));
+  list.push_back(rectCmd({-40, 100, 60, 20}, {0, 1, 0, 1}));
+  // A room picture's overhang, inside a group clip that still holds for it.
+  DrawCmd room = pictureCmd(lib.acquire("assets/grey.png"), {-32, 200, 384, 40});
+  room.bleed = true;
+  list.push_back(room);
+  list.push_back(clipCmd({-60, 300, 100, 20}));
+  DrawCmd clipped = rectCmd({-60, 300, 400, 40}, {0, 0, 1, 1});
+  clipped.bleed = true;
+  list.push_back(clipped);
+  list.push_back(popCmd());
+  // A pressed button: its pixels at the shade given.
+  DrawCmd pressed = pictureCmd(lib.acquire("assets/grey.png"), {100, 400, 20, 20});
+  pressed.shade = 0.5f;
+  list.push_back(pressed);
+  const PixelImage img = drawWithMargins(list, text_);
+
+  struct Probe {
+    int x, y;  // window pixels; the canvas is x 80..400
+    Rgb want;
+    const char* what;
+  } probes[] = {
+      {420, 20, kBlack, "a parked object in the right margin"},
+      {60, 110, kBlack, "the part of an object over the left margin"},
+      {90, 110, kGreen, "the same object on the canvas"},
+      {55, 220, kGrey, "a room picture's overhang in the left margin"},
+      {425, 220, kGrey, "a room picture's overhang in the right margin"},
+      {30, 310, kBlue, "an overhang inside its group's clip"},
+      {150, 310, kBlack, "an overhang outside its group's clip"},
+      {190, 410, {50, 50, 50, 255}, "a pressed picture drawn at half its brightness"},
+  };
+  for (const Probe& p : probes)
+    EXPECT_TRUE(near(img.at(p.x, p.y), p.want))
+        << p.what << " at " << p.x << "," << p.y << ": got " << str(img.at(p.x, p.y));
+}
+
+TEST(WindowPlacement, FirstSizeIsTheLargestWholeScaleThatFits) {
+  const Borders titleBar{32, 0, 0, 0};
+  struct Case {
+    int w, h, scale;
+  } cases[] = {
+      {1366, 768, 1},   // 2 x 480 plus a title bar is taller than the screen
+      {1920, 1080, 2},  // 960 + 32 fits
+      {2560, 1080, 2},  // a wide screen: the height decides
+      {3840, 2160, 4},  // a large screen
+      {1920, 980, 1},   // 960 fits, but not with the title bar
+      {300, 400, 1},    // smaller than the canvas: still 1
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(fittingScale(c.w, c.h, titleBar), c.scale) << c.w << "x" << c.h;
+}
+
+TEST(WindowPlacement, RememberedPlacementIsReadBackOnlyWhenWholeAndOnScreen) {
+  const std::optional<WindowPlacement> p = parsePlacement(formatPlacement({40, 60, 640, 960}));
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->x, 40);
+  EXPECT_EQ(p->y, 60);
+  EXPECT_EQ(p->w, 640);
+  EXPECT_EQ(p->h, 960);
+  for (const char* bad :
+       {"", "40 60 640", "40 60 640 0", "40 60 -640 960", "a b c d", "40 60 640 960 7"})
+    EXPECT_FALSE(parsePlacement(bad)) << '"' << bad << '"';
+
+  const std::vector<WindowPlacement> screens = {{0, 0, 1920, 1080}, {1920, 0, 1366, 768}};
+  const Borders frame{20, 1, 5, 1};
+  struct Case {
+    WindowPlacement p;
+    bool fits;
+    const char* what;
+  } cases[] = {
+      {{640, 76, 640, 960}, true, "on the first screen, title bar included"},
+      {{2000, 100, 320, 480}, true, "on the second screen"},
+      {{640, 10, 640, 960}, false, "title bar above the top"},
+      {{1800, 100, 320, 480}, false, "across the two screens"},
+      {{2000, 100, 640, 960}, false, "too tall for the second screen"},
+      {{5000, 40, 500, 700}, false, "on a screen no longer there"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(placementFits(c.p, screens, frame), c.fits) << c.what;
+}
+
+TEST_F(SdlBackend, WindowOpensAtAWholeMultipleOfTheCanvas) {
+  SdlScreen screen(text_, &log_);
+  if (!screen.ok()) GTEST_SKIP() << "no video driver";
+  int w = 0, h = 0;
+  SDL_GetWindowSize(screen.window(), &w, &h);
+  EXPECT_GT(w, 0);
+  EXPECT_EQ(w % 320, 0);
+  EXPECT_EQ(w / 320 * 480, h);
 }
 
 TEST_F(SdlBackend, ScreenshotWritesThePngItDrew) {

@@ -17,7 +17,7 @@
 namespace art::audio {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using art::paint::kPi;
 constexpr int kBpm = 72;
 constexpr int kBeat = kRate * 60 / kBpm;  // 36750 samples, exact
 static_assert(kRate * 60 % kBpm == 0, "a beat must be a whole number of samples");

@@ -1,6 +1,7 @@
 // artgen <build dir> [--preview] [filter]
 // Draws every declared picture (1x and @2x) and writes every declared sound under
-// <build dir>/, then lists what it wrote in <build dir>/assets/manifest.txt.
+// <build dir>/, then lists what it wrote in <build dir>/assets/manifest.txt. The door areas
+// that exit pictures declare go to <build dir>/door_areas/, outside the shipped tree.
 // With a filter, only paths containing that text are drawn and the manifest is left alone:
 // handy while working on one room. Pictures declared under "preview/" (kit sheets for artists)
 // are drawn only with --preview and never listed in the manifest.
@@ -106,7 +107,20 @@ int main(int argc, char** argv) {
       try {
         if (ensureParent(full, err)) {
           if (j.picture) {
-            err = art::renderPicture(*j.picture, j.scale, full.string());
+            art::PictureNotes notes;
+            err = art::renderPicture(*j.picture, j.scale, full.string(), &notes);
+            // The door areas, once per picture, beside the tree the game ships.
+            const fs::path side = root / art::doorAreaPath(j.picture->path);
+            if (err.empty() && j.scale == 1 && !notes.doors.empty()) {
+              if (ensureParent(side, err)) {
+                std::ofstream out(side, std::ios::binary);
+                out << art::doorAreaText(notes);
+                if (!out) err = "cannot write " + side.string();
+              }
+            } else if (err.empty() && j.scale == 1) {
+              std::error_code ec;
+              fs::remove(side, ec);
+            }
           } else if (!j.sound->write(full.string())) {
             err = "sound writer failed";
           }

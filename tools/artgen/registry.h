@@ -22,6 +22,18 @@ struct PictureSpec {
 // is written opaque.
 void picture(const std::string& path, double width, double height, Painter paint);
 
+// A rectangle in the painter's units (the current transform applies).
+struct Area {
+  double x, y, w, h;
+};
+// Called while painting an exit picture: `door` is all that the open door may change
+// against the closed room (its frame), `view` a part of the doorway where the outside shows.
+// kit::door does this for every open door it draws; a painter that draws its own doorway
+// declares it here. The generator writes the areas beside the picture, in
+// door_areas/<picture path>.txt, for the test that compares each exit picture with its
+// room.
+void declareDoorArea(cairo_t* cr, Area door, Area view);
+
 // Declares a sound file written by a generator that gets the full output path.
 void sound(const std::string& path, std::function<bool(const std::string& fullPath)> write);
 

@@ -22,7 +22,18 @@ void runRegistrars();
 // "assets/play.png" -> "assets/play@2x.png".
 std::string retinaPath(const std::string& path);
 
+// What a painter declared about the picture it painted, in picture units.
+struct PictureNotes {
+  std::vector<Area> doors, views;
+};
+
 // Renders one picture at the given pixel scale and writes it; returns an error text or "".
-std::string renderPicture(const PictureSpec& spec, double scale, const std::string& fullPath);
+// The painter's notes go to `notes` when given.
+std::string renderPicture(const PictureSpec& spec, double scale, const std::string& fullPath,
+                          PictureNotes* notes = nullptr);
+
+// The side file of a picture's door areas, relative to the output root; and its text.
+std::string doorAreaPath(const std::string& picturePath);
+std::string doorAreaText(const PictureNotes& notes);
 
 }  // namespace art

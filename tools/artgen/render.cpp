@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 #include "rooms/asset_contract.h"
 #include "tools/artgen/registry_internal.h"
@@ -56,9 +58,51 @@ std::string writeJpeg(cairo_surface_t* s, const std::string& fullPath) {
   return rc == 0 ? "" : std::string("jpeg: ") + IMG_GetError();
 }
 
+// The notes of the picture this thread is painting.
+thread_local PictureNotes* tNotes = nullptr;
+
+Area deviceBox(cairo_t* cr, const Area& a, double scale) {
+  double xs[4] = {a.x, a.x + a.w, a.x + a.w, a.x}, ys[4] = {a.y, a.y, a.y + a.h, a.y + a.h};
+  double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr, &xs[i], &ys[i]);
+    x0 = std::min(x0, xs[i]);
+    y0 = std::min(y0, ys[i]);
+    x1 = std::max(x1, xs[i]);
+    y1 = std::max(y1, ys[i]);
+  }
+  return {x0 / scale, y0 / scale, (x1 - x0) / scale, (y1 - y0) / scale};
+}
+
+thread_local double tScale = 1;
+
 }  // namespace
 
-std::string renderPicture(const PictureSpec& spec, double scale, const std::string& fullPath) {
+void declareDoorArea(cairo_t* cr, Area door, Area view) {
+  if (!tNotes) return;
+  tNotes->doors.push_back(deviceBox(cr, door, tScale));
+  tNotes->views.push_back(deviceBox(cr, view, tScale));
+}
+
+std::string doorAreaPath(const std::string& picturePath) {
+  return "door_areas/" + picturePath + ".txt";
+}
+
+std::string doorAreaText(const PictureNotes& notes) {
+  std::string out;
+  char line[128];
+  for (size_t i = 0; i < notes.doors.size(); ++i) {
+    const Area& d = notes.doors[i];
+    const Area& v = notes.views[i];
+    std::snprintf(line, sizeof line, "door %.2f %.2f %.2f %.2f view %.2f %.2f %.2f %.2f\n", d.x,
+                  d.y, d.w, d.h, v.x, v.y, v.w, v.h);
+    out += line;
+  }
+  return out;
+}
+
+std::string renderPicture(const PictureSpec& spec, double scale, const std::string& fullPath,
+                          PictureNotes* notes) {
   const int w = int(std::lround(spec.width * scale)), h = int(std::lround(spec.height * scale));
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
@@ -71,7 +115,10 @@ std::string renderPicture(const PictureSpec& spec, double scale, const std::stri
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  tNotes = notes;
+  tScale = double(w) / spec.width;
   if (spec.paint) spec.paint(cr);
+  tNotes = nullptr;
   std::string err;
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
     err = std::string("cairo: ") + cairo_status_to_string(cairo_status(cr));

@@ -8,7 +8,7 @@
 
 namespace {
 using namespace art::kit;
-constexpr double kPi = 3.14159265358979323846;
+using art::paint::kPi;
 
 // Backdrops are 384 x 568, centred on the 320 x 480 screen: screen (sx, sy) is picture
 // (sx + 32, sy + 44).
@@ -401,7 +401,8 @@ void numpadBody(cairo_t* cr) {
       cairo_stroke(cr);
     }
   }
-  // Display window: pad y 30..76 (screen y 95..141), text centred at (150, 52).
+  // Display window: pad y 30..76 (screen y 95..141), text centred at (150, 52). A pale
+  // liquid-crystal strip, so the game's black digits stand out on it.
   const double dx = 30, dy = 30, dw = 240, dh = 46;
   roundedRect(cr, dx - 4, dy - 4, dw + 8, dh + 8, 9);
   cairo_pattern_t* bz = cairo_pattern_create_linear(0, dy - 4, 0, dy + dh + 4);
@@ -412,18 +413,18 @@ void numpadBody(cairo_t* cr) {
   cairo_pattern_destroy(bz);
   roundedRect(cr, dx, dy, dw, dh, 6);
   cairo_pattern_t* dg = cairo_pattern_create_linear(0, dy, 0, dy + dh);
-  addStop(dg, 0, rgb(0x0C1410));
-  addStop(dg, 1, rgb(0x1C2A22));
+  addStop(dg, 0, rgb(0xC4D0AE));
+  addStop(dg, 1, rgb(0xD8E2C4));
   cairo_set_source(cr, dg);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(dg);
-  set(cr, rgb(0x050806));
+  set(cr, rgb(0x3A4630));
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   // Inner shadow at the top of the glass and a faint reflection.
   cairo_rectangle(cr, dx + 2, dy + 1, dw - 4, 6);
   cairo_pattern_t* is = cairo_pattern_create_linear(0, dy, 0, dy + 7);
-  cairo_pattern_add_color_stop_rgba(is, 0, 0, 0, 0, 0.6);
+  cairo_pattern_add_color_stop_rgba(is, 0, 0.1, 0.14, 0.06, 0.35);
   cairo_pattern_add_color_stop_rgba(is, 1, 0, 0, 0, 0);
   cairo_set_source(cr, is);
   cairo_fill(cr);
@@ -433,7 +434,7 @@ void numpadBody(cairo_t* cr) {
   cairo_line_to(cr, dx + 62, dy + 2);
   cairo_line_to(cr, dx + 32, dy + dh - 2);
   cairo_close_path(cr);
-  cairo_set_source_rgba(cr, 1, 1, 1, 0.05);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
   cairo_fill(cr);
   // Key bed: a sunken field behind the number keys and a second one for Clear / Enter.
   auto bed = [&](double x, double y, double bw, double bh, double r) {
@@ -460,6 +461,62 @@ void numpadBody(cairo_t* cr) {
         Font::SerifBold, 0.1);
 }
 
+// ---------------------------------------------------------------- the game's own icon
+// 64 x 64: a brass keyhole plate on a deep teal tile, a cream quill leaning behind it. Bold
+// shapes only, so it still reads at the 16-pixel size of a title bar.
+void appIcon(cairo_t* cr) {
+  const double s = 64;
+  Saved sv(cr);
+  roundedRect(cr, 0, 0, s, s, s * 0.2);
+  cairo_clip(cr);
+  radialFill(cr, s * 0.4, s * 0.35, s * 0.85, rgb(0x2C6A6C), rgb(0x0E2A2E));
+  // The quill: a long feather from lower left to upper right, its nib under the plate.
+  {
+    Saved q(cr);
+    cairo_translate(cr, s * 0.5, s * 0.5);
+    cairo_rotate(cr, -kPi / 4);
+    cairo_move_to(cr, -30, 0);
+    cairo_curve_to(cr, -12, -11, 14, -11, 30, -2);
+    cairo_curve_to(cr, 14, 7, -12, 7, -30, 0);
+    cairo_close_path(cr);
+    fillOutline(cr, pal::cream, rgb(0x6A5230), 1.2);
+    cairo_move_to(cr, -30, 0);
+    cairo_line_to(cr, 28, -1.5);
+    set(cr, rgb(0x8A7048));
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
+    for (int i = 0; i < 6; ++i) {
+      const double x = -16 + i * 7;
+      cairo_move_to(cr, x, -0.8);
+      cairo_line_to(cr, x + 5, -6.5);
+    }
+    set(cr, withAlpha(rgb(0x8A7048), 0.6));
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+  }
+  // The plate and its keyhole.
+  const double cx = s / 2, cy = s / 2 + 1;
+  softShadow(cr, cx - 14, cy - 18, 28, 36, 9, 4, 0.5, 1, 2);
+  roundedRect(cr, cx - 14, cy - 18, 28, 36, 9);
+  cairo_pattern_t* g = cairo_pattern_create_linear(cx - 14, cy - 18, cx + 14, cy + 18);
+  addStop(g, 0, rgb(0xF4DB96));
+  addStop(g, 0.5, pal::brass);
+  addStop(g, 1, rgb(0x8A5E22));
+  art::paint::fillWith(cr, g, true);
+  set(cr, rgb(0x3E2608));
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  art::paint::circle(cr, cx, cy - 4, 5.2);
+  cairo_move_to(cr, cx - 2.6, cy - 2);
+  cairo_line_to(cr, cx - 4.6, cy + 10);
+  cairo_line_to(cr, cx + 4.6, cy + 10);
+  cairo_line_to(cr, cx + 2.6, cy - 2);
+  cairo_close_path(cr);
+  set(cr, rgb(0x1A0E04));
+  cairo_fill(cr);
+  iconFinish(cr, s);
+}
+
 static art::Registrar screens([] {
   art::picture("assets/background.jpg", kBgW, kBgH, titleBackground);
   art::picture("assets/background2.jpg", kBgW, kBgH, calmBackground);
@@ -467,6 +524,7 @@ static art::Registrar screens([] {
   art::picture("assets/promo/game2.png", 110, 110, gameIcon2);
   art::picture("assets/promo/game3.png", 110, 110, gameIcon3);
   art::picture("assets/numpad/numpad.jpg", 300, 350, numpadBody);
+  art::picture("assets/icon.png", 64, 64, appIcon);
 });
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace {
 using namespace art::kit;
-constexpr double kPi = 3.14159265358979323846;
+using art::paint::kPi;
 
 // Colours of the UI family.
 const Colour kTeal = rgb(0x21575A);

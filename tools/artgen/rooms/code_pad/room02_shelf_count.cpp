@@ -11,6 +11,58 @@ namespace {
 
 using namespace art::kit;
 using namespace art::codepad;
+using art::paint::circle;
+using art::paint::fillWith;
+
+// One book standing on baseY.
+void book(cairo_t* cr, double x, double baseY, double w, double h, Colour c) {
+  cairo_rectangle(cr, x, baseY - h, w, h);
+  cairo_pattern_t* g = cairo_pattern_create_linear(x, 0, x + w, 0);
+  addStop(g, 0, lighter(c, 0.2));
+  addStop(g, 0.55, c);
+  addStop(g, 1, darker(c, 0.3));
+  fillWith(cr, g, true);
+  strokeWith(cr, darker(c, 0.6), 1.2);
+  set(cr, withAlpha(pal::gold, 0.85));
+  cairo_rectangle(cr, x + 1, baseY - h + h * 0.1, w - 2, 1.4);
+  cairo_rectangle(cr, x + 1, baseY - h * 0.16, w - 2, 1.4);
+  cairo_fill(cr);
+  roundedRect(cr, x + 2, baseY - h * 0.62, w - 4, h * 0.2, 1);
+  set(cr, withAlpha(pal::parchment, 0.7));
+  cairo_fill(cr);
+}
+
+// An apple sitting on baseY.
+void apple(cairo_t* cr, double cx, double baseY, double r) {
+  const double cy = baseY - r;
+  groundShadow(cr, cx, baseY, r * 0.9, 1.8, 0.35);
+  cairo_move_to(cr, cx, cy - r * 0.7);
+  cairo_curve_to(cr, cx + r * 0.5, cy - r * 1.1, cx + r * 1.15, cy - r * 0.7, cx + r, cy + r * 0.1);
+  cairo_curve_to(cr, cx + r * 0.9, cy + r * 0.8, cx + r * 0.4, cy + r * 1.05, cx, cy + r * 0.9);
+  cairo_curve_to(cr, cx - r * 0.4, cy + r * 1.05, cx - r * 0.9, cy + r * 0.8, cx - r, cy + r * 0.1);
+  cairo_curve_to(cr, cx - r * 1.15, cy - r * 0.7, cx - r * 0.5, cy - r * 1.1, cx, cy - r * 0.7);
+  cairo_close_path(cr);
+  cairo_pattern_t* g =
+      cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.3, r * 0.1, cx, cy, r * 1.1);
+  addStop(g, 0, rgb(0xF26A4E));
+  addStop(g, 0.6, rgb(0xC7302A));
+  addStop(g, 1, rgb(0x7E1A18));
+  fillWith(cr, g, true);
+  strokeWith(cr, rgb(0x5A1210), 1.1);
+  // Stalk and leaf.
+  cairo_move_to(cr, cx, cy - r * 0.65);
+  cairo_curve_to(cr, cx, cy - r * 0.9, cx + r * 0.1, cy - r * 1.1, cx + r * 0.2, cy - r * 1.25);
+  strokeWith(cr, pal::walnut, std::max(1.0, r * 0.16));
+  cairo_move_to(cr, cx + r * 0.12, cy - r * 0.95);
+  cairo_curve_to(cr, cx + r * 0.5, cy - r * 1.35, cx + r * 0.85, cy - r * 1.1, cx + r * 0.9,
+                 cy - r * 1.05);
+  cairo_curve_to(cr, cx + r * 0.6, cy - r * 0.8, cx + r * 0.35, cy - r * 0.85, cx + r * 0.12,
+                 cy - r * 0.95);
+  fillOutline(cr, pal::leaf, darker(pal::leaf, 0.5), 0.8);
+  circle(cr, cx - r * 0.4, cy - r * 0.3, r * 0.18);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+  cairo_fill(cr);
+}
 
 const Hit kPad = padOf(2);
 const Colour kVase = pal::teal;
@@ -120,7 +172,6 @@ void view(cairo_t* cr, bool open) {
     if (open) holes.push_back(doorOpening(dx, dy, dw, dh, true));
     wash(cr, rgb(0xC89A70), 0.45, CAIRO_OPERATOR_MULTIPLY, holes);
     lightGlow(cr, 235, 210, 110, pal::candle, 0.35);
-    if (open) lightGlow(cr, dx + dw / 2, dy + dh * 0.6, 90, pal::daylight, 0.35);
   }
   roomFinish(cr);
 }

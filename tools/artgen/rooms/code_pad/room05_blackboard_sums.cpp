@@ -8,6 +8,32 @@ namespace {
 
 using namespace art::kit;
 using namespace art::codepad;
+using art::paint::circle;
+using art::paint::fillWith;
+
+// Text centred on (cx, cy) in the chalk hand, dusty pale.
+void chalk(cairo_t* cr, const std::string& text, double cx, double cy, double size, uint64_t seed) {
+  Saved s(cr);
+  useFont(cr, Font::SansBold, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, text.c_str(), &e);
+  const double ox = cx - (e.x_bearing + e.width / 2), oy = cy - (e.y_bearing + e.height / 2);
+  // A soft dusty halo, then the strokes, then a few gaps where the chalk skipped.
+  cairo_move_to(cr, ox, oy);
+  cairo_text_path(cr, text.c_str());
+  set(cr, withAlpha(pal::paper, 0.18));
+  cairo_set_line_width(cr, size * 0.12);
+  cairo_stroke_preserve(cr);
+  set(cr, withAlpha(rgb(0xF4F1E6), 0.92));
+  cairo_fill(cr);
+  Rng rng(seed);
+  for (int i = 0; i < int(e.width * size / 70); ++i) {
+    circle(cr, ox + e.x_bearing + rng.uniform() * e.width,
+           oy + e.y_bearing + rng.uniform() * e.height, rng.range(0.2, 0.45));
+    cairo_set_source_rgba(cr, 0.16, 0.22, 0.19, rng.range(0.25, 0.5));
+    cairo_fill(cr);
+  }
+}
 
 const Hit kPad = padOf(5);
 

@@ -1,6 +1,6 @@
 // Room 11: a hallway by moonlight. The grandfather clock on the left has stopped at ten
 // o'clock (hour hand on 10, minute hand on 12, pendulum hanging still); a note under the
-// window asks "When did it stop?". Code: 10.
+// window says the code is the hour it stopped at, so nobody types 1000 or 2200. Code: 10.
 #include "tools/artgen/kit.h"
 #include "tools/artgen/registry.h"
 #include "tools/artgen/rooms/code_pad/code_pad_art.h"
@@ -9,6 +9,71 @@ namespace {
 
 using namespace art::kit;
 using namespace art::codepad;
+using art::paint::circle;
+using art::paint::fillWith;
+
+// A grandfather clock standing on baseY, its face centre `faceR` big at the hood.
+// Returns the face centre y.
+double grandfatherClock(cairo_t* cr, double cx, double baseY, double w, double h, int hour,
+                        int minute, bool pendulumStill) {
+  const Colour wood = pal::mahogany;
+  const double x = cx - w / 2, y = baseY - h;
+  groundShadow(cr, cx, baseY, w * 0.7, 6, 0.45);
+  softShadow(cr, x, y, w, h, 3, 8, 0.45, 3, 3);
+  auto woodBox = [&](double bx, double by, double bw, double bh) {
+    cairo_rectangle(cr, bx, by, bw, bh);
+    cairo_pattern_t* g = cairo_pattern_create_linear(bx, 0, bx + bw, 0);
+    addStop(g, 0, lighter(wood, 0.15));
+    addStop(g, 0.5, wood);
+    addStop(g, 1, darker(wood, 0.25));
+    fillWith(cr, g, true);
+    strokeWith(cr, darker(wood, 0.6), 1.8);
+    woodGrain(cr, bx, by, bw, bh, wood, seedOf("longcase") + uint64_t(by));
+  };
+  const double hoodH = w * 1.18, faceR = w * 0.42;
+  const double faceCy = y + hoodH * 0.55;
+  // Plinth, trunk, hood.
+  woodBox(x - 3, baseY - h * 0.16, w + 6, h * 0.16);
+  woodBox(x + w * 0.1, y + hoodH, w * 0.8, h - hoodH - h * 0.16);
+  woodBox(x - 2, y + w * 0.12, w + 4, hoodH - w * 0.12);
+  // Arched crest on the hood with a finial.
+  cairo_move_to(cr, x - 5, y + w * 0.14);
+  cairo_curve_to(cr, x + w * 0.2, y - w * 0.1, x + w * 0.8, y - w * 0.1, x + w + 5, y + w * 0.14);
+  cairo_close_path(cr);
+  fillOutline(cr, lighter(wood, 0.1), darker(wood, 0.6), 1.6);
+  sphere(cr, cx, y - w * 0.08, w * 0.06, lighter(pal::gold, 0.3), darker(pal::brass, 0.3));
+  // Side columns on the hood.
+  for (double px : {x + 2, x + w - 6}) {
+    cairo_rectangle(cr, px, y + w * 0.2, 4, hoodH - w * 0.28);
+    fillOutline(cr, pal::brass, darker(pal::brass, 0.55), 1);
+  }
+  clock(cr, cx, faceCy, faceR, hour, minute, pal::gold, true);
+  // Trunk door with a glass window onto the pendulum.
+  const double tx = x + w * 0.22, tw = w * 0.56, ty = y + hoodH + 10;
+  const double th = h - hoodH - h * 0.16 - 20;
+  roundedRect(cr, tx, ty, tw, th, tw * 0.5);
+  set(cr, rgb(0x1E1210));
+  cairo_fill_preserve(cr);
+  strokeWith(cr, pal::brass, 1.6);
+  {
+    Saved s(cr);
+    roundedRect(cr, tx, ty, tw, th, tw * 0.5);
+    cairo_clip(cr);
+    const double swing = pendulumStill ? 0 : rad(8);
+    cairo_translate(cr, cx, ty - 4);
+    cairo_rotate(cr, swing);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, 0, th * 0.72);
+    strokeWith(cr, pal::brass, 1.6);
+    sphere(cr, 0, th * 0.76, tw * 0.28, lighter(pal::gold, 0.45), darker(pal::brass, 0.3));
+  }
+  cairo_move_to(cr, tx + tw * 0.2, ty + th);
+  cairo_line_to(cr, tx + tw * 0.7, ty + 4);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.1);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  return faceCy;
+}
 
 const Hit kPad = padOf(11);
 
@@ -21,7 +86,7 @@ void view(cairo_t* cr, bool open) {
     door(cr, dx, dy, dw, dh, DoorStyle::Panelled, open, pal::walnut);
     lockIn(cr, kPad);
     grandfatherClock(cr, 52, 296, 92, 276, 10, 0, true);
-    note(cr, 256, 176, 62, 50, {"When did", "it stop?"}, 3);
+    note(cr, 257, 166, 60, 64, {"The code:", "the hour", "it stopped"}, 3);
     // A ladder-back chair by the door.
     const Colour chair = pal::walnut;
     for (double px : {218.0, 250.0}) {
@@ -66,7 +131,6 @@ void view(cairo_t* cr, bool open) {
     cairo_pattern_destroy(g);
     // The moon's glow on the clock face keeps the time readable.
     lightGlow(cr, 52, 78, 60, rgb(0xDDE6FF), 0.3);
-    if (open) lightGlow(cr, dx + dw / 2, dy + dh * 0.6, 90, pal::daylight, 0.35);
   }
   roomFinish(cr);
 }

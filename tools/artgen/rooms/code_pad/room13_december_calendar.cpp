@@ -67,8 +67,9 @@ void calendar(cairo_t* cr, double x, double y, double w, double h) {
         cairo_set_line_width(cr, lw);
         cairo_stroke(cr);
       };
-      ring(0.3, 0, cw * 0.6, 0.78, -60, 300, 1.7, 1.0);
-      ring(-0.3, 0.3, cw * 0.66, 0.8, -40, 260, 1.1, 0.8);
+      // Kept inside the 15th's own cell, so the 14th and 16th beside it stay clear.
+      ring(0.2, 0, cw * 0.47, 0.75, -60, 300, 1.4, 1.0);
+      ring(-0.2, 0.3, cw * 0.5, 0.72, -40, 260, 0.9, 0.8);
     }
   }
 }

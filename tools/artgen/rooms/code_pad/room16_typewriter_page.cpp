@@ -10,6 +10,27 @@ namespace {
 
 using namespace art::kit;
 using namespace art::codepad;
+using art::paint::circle;
+using art::paint::fillWith;
+
+// Text in a typewriter face (monospace), baseline at (x, y).
+void typed(cairo_t* cr, const std::string& text, double x, double y, double size,
+           Colour ink = pal::ink) {
+  Saved s(cr);
+  cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  cairo_set_font_size(cr, size);
+  // Each letter struck a little unevenly, as a typewriter does.
+  Rng rng(seedOf(text));
+  double pen = x;
+  for (const std::string& c : utf8Chars(text)) {
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, c.c_str(), &e);
+    cairo_move_to(cr, pen, y + rng.range(-0.04, 0.04) * size);
+    set(cr, withAlpha(ink, rng.range(0.86, 0.97)));
+    cairo_show_text(cr, c.c_str());
+    pen += e.x_advance;
+  }
+}
 
 const Hit kPad = padOf(16);
 
@@ -141,38 +162,10 @@ void view(cairo_t* cr, bool open) {
     shelf(cr, 6, 87, 72, pal::walnut);
     door(cr, dx, dy, dw, dh, DoorStyle::Plank, open, pal::walnut);
     lockIn(cr, kPad);
-    table(cr, 182, 240, 140, 56, pal::walnut);
-    typewriter(cr, 232, 236, 92, 84, 94, {"three \u00B7", "five \u00B7", "zero \u00B7", "three"});
-    bankersLamp(cr, 302, 236, true);
-    // A waste-paper basket of screwed-up drafts.
-    cairo_move_to(cr, 20, 262);
-    cairo_line_to(cr, 62, 262);
-    cairo_line_to(cr, 56, 302);
-    cairo_line_to(cr, 26, 302);
-    cairo_close_path(cr);
-    fillOutline(cr, pal::honey, darker(pal::honey, 0.6), 1.4);
-    // Crumpled drafts: lumpy balls of paper with creases.
-    Rng rng(seedOf("drafts"));
-    for (double bx : {30.0, 42.0, 53.0}) {
-      const double by = 259 + rng.range(-1.5, 1.5), br = 6.5;
-      for (int k = 0; k < 9; ++k) {
-        const double a = rad(k * 40), rr = br * rng.range(0.8, 1.1);
-        const double px = bx + std::cos(a) * rr, py = by + std::sin(a) * rr;
-        if (k == 0)
-          cairo_move_to(cr, px, py);
-        else
-          cairo_line_to(cr, px, py);
-      }
-      cairo_close_path(cr);
-      fillOutline(cr, pal::paper, darker(pal::paper, 0.45), 1);
-      for (int k = 0; k < 3; ++k) {
-        cairo_move_to(cr, bx + rng.range(-4, 4), by + rng.range(-4, 4));
-        cairo_line_to(cr, bx + rng.range(-4, 4), by + rng.range(-4, 4));
-        set(cr, withAlpha(darker(pal::paper, 0.4), 0.7));
-        cairo_set_line_width(cr, 0.7);
-        cairo_stroke(cr);
-      }
-    }
+    // Desk, typewriter and lamp all inside the screen's right edge.
+    table(cr, 176, 240, 144, 56, pal::walnut);
+    typewriter(cr, 224, 236, 92, 84, 94, {"three \u00B7", "five \u00B7", "zero \u00B7", "three"});
+    bankersLamp(cr, 293, 236, true);
   }
   {
     // Evening: the room dim and warm, brightest round the lamp.
@@ -181,7 +174,6 @@ void view(cairo_t* cr, bool open) {
     if (open) holes.push_back(doorOpening(dx, dy, dw, dh));
     wash(cr, rgb(0xB08A68), 0.5, CAIRO_OPERATOR_MULTIPLY, holes);
     lightGlow(cr, 250, 190, 90, pal::candle, 0.3);
-    if (open) lightGlow(cr, dx + dw / 2, dy + dh * 0.6, 90, pal::daylight, 0.35);
   }
   roomFinish(cr);
 }

@@ -49,42 +49,6 @@ void paintedTile(cairo_t* cr, double x, double y, double s, const std::string& t
   cairo_fill(cr);
 }
 
-void barrel(cairo_t* cr, double cx, double baseY, double w, double h) {
-  groundShadow(cr, cx, baseY, w * 0.6, 5, 0.45);
-  const double top = baseY - h;
-  cairo_move_to(cr, cx - w * 0.42, top);
-  cairo_curve_to(cr, cx - w * 0.56, top + h * 0.3, cx - w * 0.56, top + h * 0.7, cx - w * 0.42,
-                 baseY);
-  cairo_line_to(cr, cx + w * 0.42, baseY);
-  cairo_curve_to(cr, cx + w * 0.56, top + h * 0.7, cx + w * 0.56, top + h * 0.3, cx + w * 0.42,
-                 top);
-  cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(cx - w / 2, 0, cx + w / 2, 0);
-  addStop(g, 0, darker(pal::oak, 0.25));
-  addStop(g, 0.4, lighter(pal::oak, 0.1));
-  addStop(g, 1, darker(pal::oak, 0.4));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set(cr, darker(pal::oak, 0.6));
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
-  for (double sx : {-0.25, 0.0, 0.25}) {
-    cairo_move_to(cr, cx + sx * w, top + 1);
-    cairo_curve_to(cr, cx + sx * w * 1.25, top + h * 0.4, cx + sx * w * 1.25, top + h * 0.6,
-                   cx + sx * w, baseY - 1);
-    set(cr, withAlpha(darker(pal::oak, 0.6), 0.5));
-    cairo_set_line_width(cr, 0.9);
-    cairo_stroke(cr);
-  }
-  for (double v : {0.14, 0.82}) {
-    const double hy = top + h * v;
-    cairo_rectangle(cr, cx - w * 0.5, hy - 2.5, w, 5);
-    set(cr, pal::iron);
-    cairo_fill(cr);
-  }
-}
-
 void view(cairo_t* cr, bool open) {
   roomShell(cr, pal::brick, WallPattern::Bricks, FloorKind::Tiles, pal::stone);
   const double dx = 170, dy = 100, dw = 82, dh = 170;
@@ -113,7 +77,6 @@ void view(cairo_t* cr, bool open) {
     }
     // Keep the tiles readable: a soft light on them from the sconces.
     lightGlow(cr, 216, 42, 120, pal::candle, 0.25);
-    if (open) lightGlow(cr, dx + dw / 2, dy + dh * 0.6, 90, pal::daylight, 0.35);
   }
   roomFinish(cr);
 }

@@ -1,5 +1,7 @@
 // Room 26: a bright morning room. Four vases stand on the long sideboard, five flowers in
 // each, and a card on the left wall asks "How many flowers?". 4 x 5 = 20 is the code.
+#include <cmath>
+
 #include "tools/artgen/kit.h"
 #include "tools/artgen/registry.h"
 #include "tools/artgen/rooms/code_pad/code_pad_art.h"
@@ -8,6 +10,44 @@ namespace {
 
 using namespace art::kit;
 using namespace art::codepad;
+using art::paint::circle;
+using art::paint::fillWith;
+
+// A bunch of `n` flowers fanned out of a vase mouth at (cx, mouthY); heads spread over
+// `spread` wide and rise `height` above the mouth.
+// headR is each flower head's radius (0: sized from the spread).
+void flowers(cairo_t* cr, double cx, double mouthY, int n, double spread, double height,
+             Colour petal, double headR) {
+  // Stems first, then the heads on top, so each head stands clear.
+  std::vector<std::pair<double, double>> heads;
+  for (int i = 0; i < n; ++i) {
+    const double t = n == 1 ? 0.5 : double(i) / (n - 1);
+    const double hx = cx + (t - 0.5) * spread;
+    // A gentle dome: middle flowers highest.
+    const double hy = mouthY - height * (0.52 + 0.2 * std::sin(t * kPi) + (i % 2 ? 0.26 : 0));
+    heads.push_back({hx, hy});
+    cairo_move_to(cr, cx + (t - 0.5) * 4, mouthY + 2);
+    cairo_curve_to(cr, cx + (t - 0.5) * 8, mouthY - height * 0.4, hx, hy + height * 0.3, hx, hy);
+    strokeWith(cr, darker(pal::leaf, 0.15), 1.4);
+  }
+  // A couple of leaves low on the stems.
+  for (int side = -1; side <= 1; side += 2) {
+    const double lx = cx + side * 3, ly = mouthY - height * 0.25;
+    cairo_move_to(cr, lx, ly + 3);
+    cairo_curve_to(cr, lx + side * 4, ly - 4, lx + side * 9, ly - 3, lx + side * 11, ly - 5);
+    cairo_curve_to(cr, lx + side * 8, ly + 1, lx + side * 4, ly + 3, lx, ly + 3);
+    fillOutline(cr, pal::leaf, darker(pal::leaf, 0.5), 0.8);
+  }
+  const double pr = headR > 0 ? headR : std::min(spread / n * 0.46, height * 0.2);
+  for (auto [hx, hy] : heads) {
+    for (int k = 0; k < 5; ++k) {
+      const double a = rad(k * 72 - 90);
+      circle(cr, hx + std::cos(a) * pr * 0.62, hy + std::sin(a) * pr * 0.62, pr * 0.55);
+      fillOutline(cr, petal, darker(petal, 0.5), 0.8);
+    }
+    sphere(cr, hx, hy, pr * 0.4, lighter(pal::gold, 0.4), darker(pal::mustard, 0.3));
+  }
+}
 
 // The pad's tap area is the whole top middle (x 80-250, y 50-200); the lock sits in its right
 // part, beside the window.

@@ -105,7 +105,6 @@ void view(cairo_t* cr, bool open) {
     wash(cr, rgb(0xB4A0C8), 0.55, CAIRO_OPERATOR_MULTIPLY, holes);
     lightGlow(cr, 296, 160, 110, pal::candle, 0.3);
     lightGlow(cr, 92, 50, 110, pal::cream, 0.2);
-    if (open) lightGlow(cr, dx + dw / 2, dy + dh * 0.6, 90, pal::daylight, 0.35);
   }
   roomFinish(cr);
 }

@@ -126,8 +126,6 @@ void paintFace(cairo_t* cr, const Room& room) {
   }
   cairo_set_line_width(cr, 1.4);
   cairo_stroke(cr);
-  vine(cr, f.vine);
-  rings::needle(cr, withAlpha(darker(f.base, 0.6), 0.9), 128, -134);
   {
     Saved s(cr);
     cairo_translate(cr, 0, -136);
@@ -144,16 +142,21 @@ void paintFace(cairo_t* cr, const Room& room) {
   if (f.arcRadius <= 0) {
     rings::inlayDigits(cr, answer, 0, 0, f.digitH, f.advance, f.widthScale, f.font, f.digits,
                        f.edge, 3.0);
-    return;
+  } else {
+    rose(cr, f, 0.36);
+    const int n = static_cast<int>(answer.size());
+    for (int i = 0; i < n; ++i) {
+      const double a = rad(-90 + (i - (n - 1) / 2.0) * f.arcStep);
+      rings::inlayDigits(cr, answer.substr(i, 1), f.arcRadius * std::cos(a),
+                         f.arcRadius * std::sin(a), f.digitH, 0, f.widthScale, f.font, f.digits,
+                         f.edge, 2.4);
+    }
   }
-  rose(cr, f, 0.36);
-  const int n = static_cast<int>(answer.size());
-  for (int i = 0; i < n; ++i) {
-    const double a = rad(-90 + (i - (n - 1) / 2.0) * f.arcStep);
-    rings::inlayDigits(cr, answer.substr(i, 1), f.arcRadius * std::cos(a),
-                       f.arcRadius * std::sin(a), f.digitH, 0, f.widthScale, f.font, f.digits,
-                       f.edge, 2.4);
-  }
+  // The vine and the needle run over the digits: every ring border cuts them, and the vine
+  // crosses each border once, so a ring turned anywhere but into line breaks them where a
+  // player looks first, even where a digit's broad strokes would still seem to join.
+  vine(cr, f.vine);
+  rings::needle(cr, withAlpha(darker(f.base, 0.6), 0.9), 128, -134);
 }
 
 rings::Dial dialOf(const Room& room) {

@@ -1,7 +1,7 @@
 #pragma once
 // Shared pieces of the dial rooms 31, 32, 33, 34, 41 and 42: one dial face painted once and
 // cut into the four ring pictures the dial overlay turns, a small copy of the dial for the
-// room view, and a few props these rooms have in common.
+// room view, and the needle and inlaid digits these faces share.
 //
 // THE RINGS
 // The overlay centres the four ring pictures (300, 225, 150 and 75 units square) on one
@@ -24,10 +24,8 @@
 
 namespace art::rings {
 
-constexpr double kPi = 3.14159265358979323846;
-inline double rad(double degrees) {
-  return degrees * kPi / 180.0;
-}
+using paint::kPi;
+using paint::rad;
 
 // Image radius of each ring picture, outermost first.
 constexpr std::array<double, 4> kRingRadius = {150, 112.5, 75, 37.5};
@@ -72,9 +70,5 @@ void inlayDigits(cairo_t* cr, const std::string& text, double cx, double cy, dou
 // The dial's needle: an arrow along the vertical axis from `bottom` up to its tip at `tip`,
 // fletched at the bottom; `size` 1 is the full-size dial's needle.
 void needle(cairo_t* cr, kit::Colour c, double bottom, double tip, double size = 1);
-
-// A wooden chair seen from the front, w wide and h tall, standing on baseY.
-void chair(cairo_t* cr, double cx, double baseY, double w, double h, kit::Colour wood,
-           kit::Colour cushion);
 
 }  // namespace art::rings

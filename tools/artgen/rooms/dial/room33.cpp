@@ -125,14 +125,6 @@ const Dial& dial33() {
   return d;
 }
 
-void sconce(cairo_t* cr, double cx, double y) {
-  roundedRect(cr, cx - 5, y, 10, 16, 2);
-  fillOutline(cr, pal::iron, darker(pal::iron, 0.5), 1.2);
-  roundedRect(cr, cx - 10, y - 2, 20, 4, 2);
-  fillOutline(cr, pal::iron, darker(pal::iron, 0.5), 1.2);
-  candle(cr, cx, y - 1, 18, true);
-}
-
 void room33(cairo_t* cr, bool open) {
   roomShell(cr, mix(pal::stone, pal::slate, 0.3), WallPattern::Bricks, FloorKind::Tiles,
             darker(pal::stone, 0.15));
@@ -142,8 +134,8 @@ void room33(cairo_t* cr, bool open) {
     window(cr, 258, 176, 44, 64, true, pal::plum);
     // The arched door with a candle on each side.
     door(cr, 112, 78, 92, 192, DoorStyle::Arched, open, darker(pal::oak, 0.1));
-    sconce(cr, 98, 150);
-    sconce(cr, 218, 150);
+    sconce(cr, 96, 150, 34, pal::iron, true);
+    sconce(cr, 220, 150, 34, pal::iron);
     // The code lock.
     keypadBox(cr, 246, 86, 40, 54);
     // The stone disc on its plinth.

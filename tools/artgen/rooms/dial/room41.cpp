@@ -109,7 +109,7 @@ const Dial& dial41() {
   return d;
 }
 
-void porthole(cairo_t* cr, double cx, double cy, double r, bool bright) {
+void porthole(cairo_t* cr, double cx, double cy, double r) {
   cairo_arc(cr, cx + 2, cy + 3, r + 6, 0, 2 * kPi);
   set(cr, withAlpha(pal::black, 0.35));
   cairo_fill(cr);
@@ -129,45 +129,12 @@ void porthole(cairo_t* cr, double cx, double cy, double r, bool bright) {
       cairo_curve_to(cr, cx - r * 0.3, y - 3, cx + r * 0.3, y + 3, cx + r, y);
     }
     cairo_stroke(cr);
-    if (bright) lightGlow(cr, cx, cy, r, pal::daylight, 0.4);
   }
   for (int i = 0; i < 8; ++i) {
     const double a = rad(i * 45.0);
     sphere(cr, cx + (r + 3) * std::cos(a), cy + (r + 3) * std::sin(a), 1.6, lighter(pal::gold, 0.4),
            darker(pal::brass, 0.4));
   }
-}
-
-void barrel(cairo_t* cr, double cx, double baseY, double w, double h) {
-  groundShadow(cr, cx, baseY, w * 0.6, 5, 0.45);
-  const double top = baseY - h;
-  cairo_move_to(cr, cx - w * 0.42, top);
-  cairo_curve_to(cr, cx - w * 0.56, top + h * 0.35, cx - w * 0.56, top + h * 0.65, cx - w * 0.42,
-                 baseY);
-  cairo_line_to(cr, cx + w * 0.42, baseY);
-  cairo_curve_to(cr, cx + w * 0.56, top + h * 0.65, cx + w * 0.56, top + h * 0.35, cx + w * 0.42,
-                 top);
-  cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(cx - w / 2, 0, cx + w / 2, 0);
-  addStop(g, 0, lighter(pal::oak, 0.15));
-  addStop(g, 1, darker(pal::oak, 0.35));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set(cr, darker(pal::oak, 0.6));
-  cairo_set_line_width(cr, 1.8);
-  cairo_stroke(cr);
-  for (double v : {0.16, 0.84}) {
-    roundedRect(cr, cx - w * 0.52, top + h * v - 3, w * 1.04, 6, 2);
-    fillOutline(cr, pal::iron, darker(pal::iron, 0.5), 1.2);
-  }
-  for (double u : {-0.22, 0.0, 0.22}) {
-    cairo_move_to(cr, cx + w * u, top + 2);
-    cairo_line_to(cr, cx + w * u * 1.15, baseY - 2);
-  }
-  set(cr, withAlpha(darker(pal::oak, 0.6), 0.5));
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
 }
 
 void room41(cairo_t* cr, bool open) {
@@ -178,7 +145,7 @@ void room41(cairo_t* cr, bool open) {
     cairo_rectangle(cr, -32, -4, 384, 14);
     fillOutline(cr, darker(pal::walnut, 0.1), 2);
     hangingLamp(cr, 190, 52, 38, true);
-    porthole(cr, 282, 172, 20, open);
+    porthole(cr, 282, 172, 20);
     // The door.
     door(cr, 154, 100, 72, 170, DoorStyle::Plank, open, darker(pal::oak, 0.05));
     // The code lock.

@@ -1,6 +1,8 @@
 // Room 42: a chair maker's parlour with a round buttoned chair cushion hung on the wall.
 // Answer "71". Every ring turns and reads in line at 0; each opening of the dial turns the
 // rings on by 90, 75, 45 and -21 degrees, so the cushion always opens jumbled.
+#include <algorithm>
+
 #include "tools/artgen/registry.h"
 #include "tools/artgen/rooms/dial/dial_rings.h"
 
@@ -9,6 +11,45 @@ using namespace art::kit;
 using namespace art::rings;
 
 const Colour kVelvet = mix(pal::burgundy, pal::plum, 0.2);
+
+// A wooden chair seen from the front, w wide and h tall, standing on baseY.
+void chair(cairo_t* cr, double cx, double baseY, double w, double h, Colour wood, Colour cushion) {
+  const double seatY = baseY - h * 0.45;
+  const double top = baseY - h;
+  const double leg = std::max(3.0, w * 0.09);
+  groundShadow(cr, cx, baseY, w * 0.6, 5, 0.35);
+  auto bar = [&](double x0, double y0, double x1, double y1, double wdt) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    set(cr, darker(wood, 0.55));
+    cairo_set_line_width(cr, wdt + 2);
+    cairo_stroke_preserve(cr);
+    set(cr, wood);
+    cairo_set_line_width(cr, wdt);
+    cairo_stroke(cr);
+  };
+  // Back legs run up into the back posts; front legs are a little wider apart.
+  bar(cx - w * 0.36, top + 4, cx - w * 0.38, baseY - 8, leg);
+  bar(cx + w * 0.36, top + 4, cx + w * 0.38, baseY - 8, leg);
+  // Back: top rail and three spindles.
+  roundedRect(cr, cx - w * 0.44, top, w * 0.88, h * 0.12, h * 0.05);
+  fillOutline(cr, lighter(wood, 0.1), darker(wood, 0.55), 1.4);
+  for (double u : {-0.18, 0.0, 0.18})
+    bar(cx + w * u, top + h * 0.12, cx + w * u, seatY - 4, leg * 0.55);
+  bar(cx - w * 0.45, seatY + 6, cx - w * 0.47, baseY, leg);
+  bar(cx + w * 0.45, seatY + 6, cx + w * 0.47, baseY, leg);
+  bar(cx - w * 0.45, baseY - h * 0.16, cx + w * 0.45, baseY - h * 0.16, leg * 0.5);
+  // Seat with its cushion.
+  cairo_move_to(cr, cx - w * 0.42, seatY - 6);
+  cairo_line_to(cr, cx + w * 0.42, seatY - 6);
+  cairo_line_to(cr, cx + w * 0.52, seatY + 2);
+  cairo_line_to(cr, cx - w * 0.52, seatY + 2);
+  cairo_close_path(cr);
+  fillOutline(cr, cushion, darker(cushion, 0.55), 1.4);
+  roundedRect(cr, cx - w * 0.54, seatY + 1, w * 1.08, 6, 2);
+  fillOutline(cr, wood, darker(wood, 0.55), 1.4);
+}
 
 // A little chair worked in gold thread: back, seat and legs as one stitched outline.
 void threadChair(cairo_t* cr, double cx, double cy, double s) {
@@ -137,9 +178,9 @@ void room42(cairo_t* cr, bool open) {
             pal::honey);
   {
     ScreenCoords sc(cr);
-    // Daylight window on the right.
-    window(cr, 264, 60, 50, 86, false, pal::teal);
-    lightGlow(cr, 290, 110, 90, pal::daylight, 0.2);
+    // Daylight window on the right, below the lock and inside the screen's edge.
+    window(cr, 242, 114, 50, 78, false, pal::teal);
+    lightGlow(cr, 267, 150, 90, pal::daylight, 0.2);
     // The door.
     door(cr, 104, 90, 80, 180, DoorStyle::Panelled, open, pal::mahogany);
     // The code lock.

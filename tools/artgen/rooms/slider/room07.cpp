@@ -51,7 +51,10 @@ void sail(cairo_t* cr, double x0, double x1, double y0, double y1) {
 constexpr double kSailY = 72, kHullY = 165;
 
 void boatScene(cairo_t* cr) {
-  // Sky and sun.
+  // Sky and sun; the sky goes on upwards as far as a slid strip can show.
+  cairo_rectangle(cr, 0, -440, 330, 321);
+  set(cr, rgb(0x5C8FC0));
+  cairo_fill(cr);
   verticalGradient(cr, 0, -120, 330, 270, rgb(0x5C8FC0), rgb(0xE8EEDC));
   radialFill(cr, 36, 46, 28, withAlpha(pal::candle, 0.9), withAlpha(pal::candle, 0));
   cairo_arc(cr, 36, 46, 13, 0, 2 * kPi);
@@ -91,11 +94,14 @@ void boatScene(cairo_t* cr) {
     fillOutline(cr, pal::burgundy, pal::ink, 1.2);
     lightGlow(cr, lx, base - 82, 30, pal::candle, 0.5);
   }
-  // The sea, down to the bottom of the picture.
+  // The sea, down to the bottom of the picture and on below it.
   verticalGradient(cr, 0, 148, 330, 180, rgb(0x3F8A98), rgb(0x1D4E68));
+  cairo_rectangle(cr, 0, 327, 330, 420);
+  set(cr, rgb(0x1D4E68));
+  cairo_fill(cr);
   set(cr, withAlpha(pal::white, 0.35));
   cairo_set_line_width(cr, 1.4);
-  for (int row = 0; row < 11; ++row) {
+  for (int row = 0; row < 36; ++row) {
     const double y = 158 + row * 16;
     for (double x = (row % 2) * 18; x < 330; x += 36) {
       cairo_move_to(cr, x, y);

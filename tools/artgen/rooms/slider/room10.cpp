@@ -60,6 +60,10 @@ void smallBalloon(cairo_t* cr, double cx, double cy, double r, Colour c) {
 }
 
 void balloonScene(cairo_t* cr) {
+  // The sky, going on upwards as far as a slid strip can show.
+  cairo_rectangle(cr, 0, -460, 330, 321);
+  set(cr, rgb(0x6FA6D6));
+  cairo_fill(cr);
   verticalGradient(cr, 0, -140, 330, 480, rgb(0x6FA6D6), rgb(0xFBE3C4));
   cloud(cr, 40, 44, 18, 0.92);
   cloud(cr, 262, 120, 22, 0.92);
@@ -76,14 +80,14 @@ void balloonScene(cairo_t* cr) {
   cairo_fill(cr);
   cairo_move_to(cr, 0, 268);
   cairo_curve_to(cr, 90, 250, 200, 262, 330, 256);
-  cairo_line_to(cr, 330, 330);
-  cairo_line_to(cr, 0, 330);
+  cairo_line_to(cr, 330, 760);
+  cairo_line_to(cr, 0, 760);
   cairo_close_path(cr);
   set(cr, rgb(0x6E9A58));
   cairo_fill(cr);
   set(cr, withAlpha(darker(pal::moss, 0.2), 0.35));
   cairo_set_line_width(cr, 1.2);
-  for (double y = 276; y < 330; y += 10) {
+  for (double y = 276; y < 760; y += 10) {
     cairo_move_to(cr, 0, y);
     cairo_curve_to(cr, 100, y - 8, 220, y + 4, 330, y - 4);
   }

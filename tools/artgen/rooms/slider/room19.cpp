@@ -120,7 +120,7 @@ void nightScene(cairo_t* cr) {
 }
 
 const Strips& strips19() {
-  static const Strips s{roomDir(19), stripFiles(19), {0, 0, 0, 0}, nightScene};
+  static const Strips s{roomDir(19), stripFiles(19), {0, 0, 0, 0}, nightScene, false};
   return s;
 }
 

@@ -10,12 +10,14 @@ using namespace art::kit;
 
 namespace {
 
-// Strip k's own picture: its slice of the scene, with a thin bevel round its edges so the
-// four read as four slats of one picture.
+// Strip k's own picture, its window at y 0..kStripH and kStripBleed more of the scene above
+// and below. Sliding strips get a thin bevel down their long edges so the four read as
+// slats; fixed ones only a dark seam, like the panes of one framed picture.
 void paintStrip(cairo_t* cr, const Strips& s, int k) {
+  const double top = -kStripBleed, h = kStripH + 2 * kStripBleed;
   {
     Saved sv(cr);
-    cairo_rectangle(cr, 0, 0, kStripW, kStripH);
+    cairo_rectangle(cr, 0, top, kStripW, h);
     cairo_clip(cr);
     set(cr, pal::black);
     cairo_paint(cr);
@@ -23,13 +25,16 @@ void paintStrip(cairo_t* cr, const Strips& s, int k) {
     s.scene(cr);
   }
   cairo_set_line_width(cr, 1.2);
-  cairo_rectangle(cr, 0.6, 0.6, kStripW - 1.2, kStripH - 1.2);
-  set(cr, withAlpha(pal::ink, 0.55));
+  for (double x : {0.6, kStripW - 0.6}) {
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x, top + h);
+  }
+  set(cr, withAlpha(pal::ink, s.slides ? 0.55 : 0.8));
   cairo_stroke(cr);
+  if (!s.slides) return;
   cairo_set_line_width(cr, 0.8);
-  cairo_move_to(cr, 1.8, kStripH - 1.5);
-  cairo_line_to(cr, 1.8, 1.8);
-  cairo_line_to(cr, kStripW - 1.5, 1.8);
+  cairo_move_to(cr, 1.8, top);
+  cairo_line_to(cr, 1.8, top + h);
   set(cr, withAlpha(pal::white, 0.22));
   cairo_stroke(cr);
 }
@@ -68,8 +73,10 @@ void cloud(cairo_t* cr, double cx, double cy, double s, double alpha) {
 
 void declareStrips(const Strips& s) {
   for (int k = 0; k < 4; ++k)
-    art::picture(s.dir + s.file[k], kStripW, kStripH,
-                 [s, k](cairo_t* cr) { paintStrip(cr, s, k); });
+    art::picture(s.dir + s.file[k], kStripW, kStripH + 2 * kStripBleed, [s, k](cairo_t* cr) {
+      cairo_translate(cr, 0, kStripBleed);
+      paintStrip(cr, s, k);
+    });
 }
 
 void paintStrips(cairo_t* cr, const Strips& s, const std::array<double, 4>& moved) {
@@ -110,6 +117,7 @@ void puzzleChest(cairo_t* cr, const Strips& s, double x, double y, double w, dou
     paintStrips(cr, s, {0, 0, 0, 0});
   }
   // Little arrows on the lid: the slats slide up and down.
+  if (!s.slides) return;
   set(cr, darker(pal::brass, 0.35));
   for (double ax : {x + 12, x + w - 12}) {
     cairo_move_to(cr, ax, y + 2);

@@ -9,8 +9,10 @@
 // those screen units, as it reads when solved. Strip k is the slice of the picture under its
 // column, taken from a window shifted down by `lineUp[k]`: the strip lines up when the player
 // moves it by lineUp[k] (to y 170 + lineUp[k]); at rest it shows its slice that far out of
-// line. The scene is therefore painted beyond y 20..320 as well (by |lineUp| at least), so
-// that a shifted window still shows something that belongs to the picture.
+// line. The overlay shows the strips through the panel's window (y 20..320) and lets each
+// slide 300 units either way, so a strip's file holds 300 units more of the scene above and
+// below its window (kStripBleed): wherever it is slid, the panel shows picture, never a gap.
+// The scene is therefore painted from y -300 - |lineUp| down to 620 + |lineUp|.
 #include <cairo.h>
 
 #include <array>
@@ -23,8 +25,9 @@
 
 namespace art::slider {
 
-constexpr double kPi = 3.14159265358979323846;
+using paint::kPi;
 constexpr double kStripW = 75, kStripH = 300, kStripTop = 20;
+constexpr double kStripBleed = 300;
 constexpr std::array<double, 4> kStripX = {48, 123, 197, 272};  // centres
 
 struct Strips {
@@ -32,6 +35,9 @@ struct Strips {
   std::array<std::string, 4> file;      // strips 1..4
   std::array<double, 4> lineUp;         // how far each strip must move (y, down positive)
   std::function<void(cairo_t*)> scene;  // the whole solved picture, in screen units
+  // Whether any strip slides: strips that never move are drawn as the panes of one framed
+  // picture, not as slats, and the chest shows no sliding arrows.
+  bool slides = true;
 };
 
 // The files of slider room `number`, as its row in the rooms' table names them.

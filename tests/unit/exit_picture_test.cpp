@@ -1,0 +1,143 @@
+// Each room's exit picture is one of its full-size views (the main view, or the view a room
+// is solved in) with the door swung open inside its frame: the two pictures differ nowhere
+// outside the door area the art tool declared for the exit picture, and where the outside
+// should show through the doorway nothing covers it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/sdl_backend.h"
+#include "rooms/asset_contract.h"
+#include "rooms/table/room_table.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kBuild = QM_BUILD_DIR;
+
+struct Area {
+  double x = 0, y = 0, w = 0, h = 0;
+};
+struct DoorAreas {
+  std::vector<Area> doors, views;
+};
+
+// "door x y w h view x y w h" lines, picture units; false when the file is missing.
+bool readDoorAreas(const std::string& picture, DoorAreas& out) {
+  std::ifstream in(kBuild / "door_areas" / (picture + ".txt"));
+  if (!in) return false;
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream l(line);
+    std::string door, view;
+    Area d, v;
+    if (l >> door >> d.x >> d.y >> d.w >> d.h >> view >> v.x >> v.y >> v.w >> v.h &&
+        door == "door" && view == "view") {
+      out.doors.push_back(d);
+      out.views.push_back(v);
+    }
+  }
+  return !out.doors.empty();
+}
+
+int channelDiff(const qm::PixelImage& a, const qm::PixelImage& b, int x, int y) {
+  const auto p = a.at(x, y), q = b.at(x, y);
+  return std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+}
+
+// A JPEG codes 16 x 16 blocks on their own, and smooths colour across a block's edge by a
+// pixel or two: a change inside an area can alter the blocks it touches and no others.
+constexpr int kBlock = 16, kBlockSpill = 2;
+bool inBlocksOf(const Area& a, double scale, int x, int y) {
+  const int x0 = int(a.x * scale) / kBlock * kBlock - kBlockSpill;
+  const int y0 = int(a.y * scale) / kBlock * kBlock - kBlockSpill;
+  const int x1 = (int((a.x + a.w) * scale) / kBlock + 1) * kBlock + kBlockSpill;
+  const int y1 = (int((a.y + a.h) * scale) / kBlock + 1) * kBlock + kBlockSpill;
+  return x >= x0 && x < x1 && y >= y0 && y < y1;
+}
+
+struct Outcome {
+  int outside = 0;               // changed pixels outside every door area
+  int firstX = -1, firstY = -1;  // the first of them
+  int viewPixels = 0, viewChanged = 0;
+};
+
+Outcome compare(const qm::PixelImage& closed, const qm::PixelImage& open, const DoorAreas& areas,
+                double scale) {
+  Outcome o;
+  for (int y = 0; y < open.height; ++y) {
+    for (int x = 0; x < open.width; ++x) {
+      if (channelDiff(closed, open, x, y) == 0) continue;
+      const bool inside = std::any_of(areas.doors.begin(), areas.doors.end(),
+                                      [&](const Area& a) { return inBlocksOf(a, scale, x, y); });
+      if (inside) continue;
+      if (o.outside++ == 0) o.firstX = x, o.firstY = y;
+    }
+  }
+  // Daylight against a closed leaf: wood, panes and straps all differ plainly from the sky,
+  // hills and path beyond; a lock, dial or shelf drawn over the doorway does not.
+  constexpr int kPlainly = 24;
+  for (const Area& v : areas.views) {
+    for (int y = int(v.y * scale); y < int((v.y + v.h) * scale); ++y) {
+      for (int x = int(v.x * scale); x < int((v.x + v.w) * scale); ++x) {
+        ++o.viewPixels;
+        if (channelDiff(closed, open, x, y) > kPlainly) ++o.viewChanged;
+      }
+    }
+  }
+  return o;
+}
+
+TEST(ExitPictures, DifferFromTheirViewOnlyInAnUncoveredDoorway) {
+  int compared = 0;
+  for (const game::RoomEntry& room : game::roomTable().entries()) {
+    if (!*room.mainView() || !*room.exitView) continue;
+    const std::string main = game::asset_contract::roomFile(room.number, room.mainView());
+    const std::string exit = game::asset_contract::roomFile(room.number, room.exitView);
+    // A room whose pictures are not drawn yet has nothing to compare.
+    if (!fs::exists(kBuild / main) || !fs::exists(kBuild / exit)) continue;
+    SCOPED_TRACE("room " + std::to_string(room.number) + ": " + exit);
+    DoorAreas areas;
+    ASSERT_TRUE(readDoorAreas(exit, areas))
+        << "the art tool declared no door area for this exit picture (kit::door(open) or "
+           "art::declareDoorArea)";
+    // The full-size view the exit picture was drawn from: the one it differs least from.
+    std::vector<std::string> views;
+    for (const game::ViewFile& v : room.views)
+      if (v.size == game::ViewSize::Full)
+        views.push_back(game::asset_contract::roomFile(room.number, v.file));
+    for (double scale : {1.0, 2.0}) {
+      const auto file = [scale](const std::string& p) {
+        return (kBuild / (scale == 1 ? p : game::asset_contract::retinaName(p))).string();
+      };
+      const qm::PixelImage open = qm::readPng(file(exit));
+      ASSERT_GT(open.width, 0);
+      Outcome o;
+      std::string from;
+      for (const std::string& v : views) {
+        if (!fs::exists(kBuild / v)) continue;
+        const qm::PixelImage closed = qm::readPng(file(v));
+        if (closed.width != open.width || closed.height != open.height) continue;
+        const Outcome candidate = compare(closed, open, areas, scale);
+        if (from.empty() || candidate.outside < o.outside) o = candidate, from = v;
+      }
+      ASSERT_FALSE(from.empty()) << "no full-size view of the exit picture's size";
+      EXPECT_EQ(o.outside, 0) << "at scale " << scale << ", against " << from << ", " << o.outside
+                              << " pixels change outside the door, the first at (" << o.firstX
+                              << ", " << o.firstY << ")";
+      ASSERT_GT(o.viewPixels, 0);
+      EXPECT_GE(o.viewChanged, o.viewPixels * 97 / 100)
+          << "at scale " << scale << ", only " << o.viewChanged << " of " << o.viewPixels
+          << " pixels of the doorway show the outside: something is drawn over the door";
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 0) << "no room has both pictures drawn in " << kBuild;
+}
+
+}  // namespace
