@@ -16,7 +16,7 @@ void declarePanelViewRooms(RoomTable& table) {
     r.rules = {actionRule(at(x(240, 320), y(60, 160)), Action::OpenPanel)};
     r.panel = lowScreen(215, PanelOk::ShowExit);
     r.panel.items = {words(160, 130, 48, {"*", "-", "%", "/", "+", "^"}, 5)};
-    r.hint = "Which sign fits in both boxes on the chalkboard so that each sum comes out right?";
+    r.hint = "Which sign fits in both gaps on the chalkboard so that each sum comes out right?";
     r.departure = Departure::RatingGate;
     r.traits.panelFlag = true;
   }

@@ -24,19 +24,21 @@ constexpr double kRing[] = {0, 9, 19, 29, 38};
 constexpr int kScore[] = {20, 10, 5, 2};
 constexpr double kRim = 43.5;
 
-// Where each dart's point went in: its angle (degrees, clockwise from the right) and distance
-// from the centre, well inside its ring, and the way its body leans (degrees, the same
-// sense). The bodies lean along their rings, so each dart lies in the ring it scores in,
-// clear of the scores printed at the top and the bottom of the board.
+// Where each dart's point went in: its angle (degrees, clockwise from the right) and
+// distance from the centre, a little outside its ring's inner wire, and the way its body
+// leans (degrees, the same sense). Each dart sticks out of the board with its flights
+// pointing outwards, away from the centre and a little along the ring, so the point is the
+// end nearest the bull and the whole dart, point to flights, lies inside the ring that
+// scores. None lies over the scores printed at the top and the bottom of the board.
 struct Dart {
   double angle, r, lean, length;
 };
 constexpr Dart kDarts[] = {
-    {135, 3.5, 45, 7.5},  // the bull, 20
-    {340, 13, 70, 9},     // 10
-    {215, 23, 125, 10},   // 5
-    {160, 33, 70, 10},    // 2
-    {20, 33, 110, 10},    // 2
+    {120, 3, 172, 5},       // the bull, 20
+    {340, 12, 300, 7.5},    // 10
+    {215, 21.5, 175, 7.5},  // 5
+    {160, 31, 200, 7.5},    // 2
+    {20, 31, 80, 7},        // 2
 };
 
 void circlePath(cairo_t* cr, double cx, double cy, double r) {
@@ -86,8 +88,21 @@ void dart(cairo_t* cr, double px, double py, double leanDeg, double len) {
     y = py + uy * len * t + ny * side;
   };
   double x0, y0, x1, y1;
-  // The hole the point made, then the steel point.
-  circlePath(cr, px, py, 0.8);
+  // The dart's shadow on the board: it starts at the point, where the dart goes in, and
+  // falls further from the dart towards the flights, which stand out from the board.
+  at(1.0, 0, x1, y1);
+  cairo_move_to(cr, px, py);
+  cairo_line_to(cr, x1 + 1.4, y1 + 2.2);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+  cairo_set_line_width(cr, 1.8);
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  // The hole the point pressed into the board, ringed by a dent, then the steel point.
+  circlePath(cr, px, py, 1.3);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
+  cairo_fill(cr);
+  circlePath(cr, px, py, 0.75);
   set(cr, pal::black);
   cairo_fill(cr);
   at(0, 0, x0, y0);

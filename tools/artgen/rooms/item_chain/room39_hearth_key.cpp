@@ -345,19 +345,8 @@ void mainView(cairo_t* cr, bool open) {
     lightGlow(cr, 150, 50, 190, pal::candle, 0.2);
     window(cr, 18, 72, 96, 96, false, pal::moss);
     door(cr, 185, 80, 90, 195, DoorStyle::Plank, open, kDoorWood);
-    // Right of the door: a hook with a towel and a potted herb.
-    cairo_move_to(cr, 300, 130);
-    cairo_line_to(cr, 300, 138);
-    set(cr, pal::iron);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    roundedRect(cr, 291, 136, 18, 44, 3);
-    fillOutline(cr, rgb(0xE8DCC4), darker(rgb(0xE8DCC4), 0.45), 1.2);
-    for (double sy : {150.0, 156.0}) {
-      cairo_rectangle(cr, 291, sy, 18, 2);
-      set(cr, withAlpha(pal::burgundy, 0.8));
-      cairo_fill(cr);
-    }
+    // Right of the door only a potted herb on the floor: the wall there stays bare, so
+    // nothing on it looks like something to tap.
     plant(cr, 300, 300, 46);
     // The empty bucket, in plain sight on the floor under the window.
     const HitRect b = spot(kRoom, 0);

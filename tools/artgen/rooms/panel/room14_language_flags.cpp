@@ -130,12 +130,15 @@ void view(cairo_t* cr, bool open) {
 }
 
 // The room's own panel screen: the glass with "LANGUAGES" over three empty lines, one for
-// each word. The words sit on the dark glass at screen y 170 (picture y 93.5).
+// each word. The words sit on the dark glass at screen y 170 (picture y 93.5). Each line is
+// 86 wide: a little wider than "English", the longest word, at the panel's size 23 (about
+// 82), yet the lines, 90 apart, keep a small gap between them.
 void screen(cairo_t* cr) {
   screenGlass(cr, 320, 187);
   centredText(cr, "LANGUAGES", 160, 32, 14, rgb(0x4F8F86), Font::SansBold);
+  const double lineW = 86;
   for (double cx : {70.0, 160.0, 250.0}) {
-    cairo_rectangle(cr, cx - 36, 110, 72, 1.5);
+    cairo_rectangle(cr, cx - lineW / 2, 110, lineW, 1.5);
     set(cr, rgb(0x2F5752));
     cairo_fill(cr);
   }

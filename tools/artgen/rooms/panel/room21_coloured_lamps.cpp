@@ -33,6 +33,28 @@ void colouredLamp(cairo_t* cr, double cx, double cordTop, double bulbY, Colour l
   cairo_stroke(cr);
 }
 
+// A plain slatted crate: the kit's box without its lid and lock, with plank seams and a
+// row of nail heads on each plank.
+void crate(cairo_t* cr, double x, double y, double w, double h, Colour wood) {
+  box(cr, x, y, w, h, wood, false);
+  const int planks = 3;
+  const double ph = h / planks;
+  for (int i = 1; i < planks; ++i) {
+    cairo_move_to(cr, x + 1, y + ph * i);
+    cairo_line_to(cr, x + w - 1, y + ph * i);
+  }
+  set(cr, darker(wood, 0.6));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  for (int i = 0; i < planks; ++i) {
+    for (double nx : {x + 6, x + w - 6}) {
+      circle(cr, nx, y + ph * (i + 0.5), 1.2);
+      set(cr, darker(wood, 0.7));
+      cairo_fill(cr);
+    }
+  }
+}
+
 void view(cairo_t* cr, bool open) {
   roomShell(cr, pal::slate, WallPattern::Bricks, FloorKind::Planks, pal::walnut);
   {
@@ -45,7 +67,8 @@ void view(cairo_t* cr, bool open) {
     wallScreen(cr, opener(21), pal::sky);
     door(cr, 142, 95, 80, 175, DoorStyle::Plank, open, pal::oak);
     // A crate and a barrel on the right, well away from the door's swing.
-    box(cr, 244, 214, 64, 56, pal::oak, true);
+    // The crate is nailed shut, planks and nail heads only: no lid or lock to tap.
+    crate(cr, 244, 214, 64, 56, pal::oak);
     barrel(cr, 290, 300, 40, 52, pal::oak);
     // Dim attic light, then the three lamps over the door: red, green, blue.
     cairo_rectangle(cr, -40, -50, 400, 420);

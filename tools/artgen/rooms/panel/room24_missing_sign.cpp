@@ -1,6 +1,6 @@
 // Room 24: a classroom. The chalkboard over the door has two sums with the same sign left
-// out: 5 _ 2 = 7 and 9 _ 6 = 15. Only "+" makes both come out, and the panel (the wall
-// screen on the right) steps through signs until it shows it.
+// out, each gap a chalk question mark: 5 ? 2 = 7 and 9 ? 6 = 15. Only "+" makes both come
+// out, and the panel (the wall screen on the right) steps through signs until it shows it.
 #include "tools/artgen/kit.h"
 #include "tools/artgen/registry.h"
 #include "tools/artgen/rooms/panel/panel_art.h"
@@ -10,18 +10,26 @@ namespace {
 using namespace art::kit;
 using namespace art::panel;
 
-// An empty chalk box where the sign is missing.
-void gap(cairo_t* cr, double cx, double cy, double s) {
-  cairo_rectangle(cr, cx - s / 2, cy - s / 2, s, s);
-  set(cr, withAlpha(rgb(0xF2D27A), 0.9));
+// Where the sign is missing: a yellow chalk question mark over a chalk blank, the way a
+// teacher leaves a gap to fill in. Written in chalk like the sums, not boxed, so it reads
+// as part of the sum rather than as a button.
+void gap(cairo_t* cr, double cx, double cy) {
+  const Colour yellow = withAlpha(rgb(0xF2D27A), 0.9);
+  useFont(cr, Font::Hand, 18);
+  const double tw = textWidth(cr, "?");
+  handText(cr, "?", cx - tw / 2, cy + 4, 18, yellow, seedOf("room24 gap") + uint64_t(cy));
+  cairo_move_to(cr, cx - 7, cy + 9);
+  cairo_curve_to(cr, cx - 3, cy + 9.6, cx + 3, cy + 8.6, cx + 7, cy + 9.2);
+  set(cr, yellow);
   cairo_set_line_width(cr, 1.8);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke(cr);
 }
 
 void sum(cairo_t* cr, double cy, const std::string& a, const std::string& b,
          const std::string& result) {
   chalk(cr, a, 122, cy, 20);
-  gap(cr, 146, cy, 15);
+  gap(cr, 146, cy);
   chalk(cr, b, 170, cy, 20);
   chalk(cr, "=", 192, cy, 20);
   chalk(cr, result, 216, cy, 20);

@@ -200,7 +200,9 @@ void view(cairo_t* cr, bool open) {
             roomY(floorTop));
   {
     ScreenCoords sc(cr);
-    window(cr, 20, 18, 62, 58, false, pal::rust);
+    // A small window high on the wall: its sill and curtains end well above y 85, where the
+    // tops of the four tiles come to rest, so nothing of it sits behind them.
+    window(cr, 22, 14, 56, 42, false, pal::rust);
     door(cr, 124, 142, 72, floorTop - 142, DoorStyle::Plank, open, pal::walnut);
     art::sorting::restShelf(cr, game::findRoom(20)->sorting.restY, 22, 278, pal::walnut);
     // Left: the grape basket. Right: the basket for anything orange.
@@ -216,7 +218,8 @@ void view(cairo_t* cr, bool open) {
 static art::Registrar registrar([] {
   art::sorting::declareViews(20, view);
   art::sorting::declareItem(20, 1, [](cairo_t* cr) { autumnLeaf(cr, 25, 24, 42); });
-  art::sorting::declareItem(20, 2, [](cairo_t* cr) { grapes(cr, 22, 9, 42); });
+  // The whole bunch, leaf to bottom berry, inside the tile's frame.
+  art::sorting::declareItem(20, 2, [](cairo_t* cr) { grapes(cr, 23, 8.5, 36); });
   art::sorting::declareItem(20, 3, [](cairo_t* cr) { orange(cr, 24, 28, 16); });
   art::sorting::declareItem(20, 4, [](cairo_t* cr) { persimmon(cr, 25, 28, 18); });
 });
