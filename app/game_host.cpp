@@ -7,6 +7,7 @@
 #include "app/globals.h"
 #include "app/sfx.h"
 #include "app/startup.h"
+#include "platform/sdl/message_box.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_paths.h"
 #include "platform/sdl/window_loop.h"
@@ -41,13 +42,44 @@ std::string defaultAssetRoot() {
   return fs::current_path().string();
 }
 
+std::string documentsFolder(const HostOptions& options) {
+  std::string docs = options.documentsDir;
+  if (docs.empty()) docs = qm::sdlPrefPath();
+  if (docs.empty()) docs = (std::filesystem::temp_directory_path() / "quillmere").string();
+  return docs;
+}
+
 GameHost::GameHost(const HostOptions& options)
     : options_(options), log_(options.quiet), backend_(std::make_unique<Backend>()) {
+  // The lock comes before anything else: a second game must not touch the settings, nor the
+  // shared tables that the first one (possibly in this very process) is using.
+  std::string docs = documentsFolder(options);
+  storage_ = std::make_unique<qm::FileStorage>(docs);
+  switch (storage_->lock()) {
+    case qm::FileStorage::Lock::Busy: {
+      alreadyRunning_ = true;
+      log_.line("Quillmere is already running with the documents folder " + docs +
+                ". Close it first; this copy ends and changes nothing.");
+      // Said before the box opens: the box waits for its OK.
+      if (!options.headless)
+        qm::showMessageBox("Quillmere",
+                           "Quillmere is already running.\n\nClose it first: this copy "
+                           "ends and changes nothing.");
+      return;
+    }
+    case qm::FileStorage::Lock::Unavailable:
+      log_.line("documents folder " + docs + " cannot be locked; playing without the lock");
+      break;
+    case qm::FileStorage::Lock::Held:
+      break;
+  }
+  storage_->removeStaleTemps();
+
   resetGlobals();
   resetGameSettings();
   sfx::reset();
   std::string root = options.assetRoot.empty() ? defaultAssetRoot() : options.assetRoot;
-  backend_->sdl = std::make_unique<qm::SdlPlatform>(root, &log_, !options.headless);
+  backend_->sdl = std::make_unique<qm::SdlPlatform>(root, &log_, !options.headless, docs);
   backend_->sdl->fill(platform_);
   if (options.headless) {
     backend_->outward = std::make_unique<qm::RecordingOutward>();
@@ -60,10 +92,6 @@ GameHost::GameHost(const HostOptions& options)
   if (!deviceProfile(options.device, &platform_.device))
     deviceProfile("desktop", &platform_.device);
 
-  std::string docs = options.documentsDir;
-  if (docs.empty()) docs = qm::sdlPrefPath();
-  if (docs.empty()) docs = (std::filesystem::temp_directory_path() / "quillmere").string();
-  storage_ = std::make_unique<qm::FileStorage>(docs);
   platform_.storage = storage_.get();
 
   engine_ = std::make_unique<qm::Engine>(platform_);
@@ -90,6 +118,7 @@ GameHost::GameHost(const HostOptions& options)
 }
 
 GameHost::~GameHost() {
+  if (alreadyRunning_) return;  // it built nothing and shares nothing
   engine_->scenes().shutdown();
   engine_.reset();
   services() = Services{};
@@ -97,6 +126,7 @@ GameHost::~GameHost() {
 }
 
 int GameHost::runWindow(const std::string& recordPath, bool exitAfterFirstFrame) {
+  if (alreadyRunning_) return kAlreadyRunningExit;
   if (!backend_->sdl->window) {
     log_.line("no window could be opened");
     return 1;
@@ -105,6 +135,7 @@ int GameHost::runWindow(const std::string& recordPath, bool exitAfterFirstFrame)
   w.recordPath = recordPath;
   w.outward = backend_->sdl->outward.get();
   w.exitAfterFirstFrame = exitAfterFirstFrame;
+  w.storage = storage_.get();
   return qm::runWindow(*engine_, *backend_->sdl->window, w);
 }
 

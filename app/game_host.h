@@ -2,6 +2,10 @@
 // Builds one run of the game: the platform services of the chosen backend, the engine and
 // the game's own services, then starts it. The window player, the script runner and the
 // tests all go through here, so they run the same game.
+//
+// One game per documents folder: the host first takes the folder's lock. When another game
+// holds it, the host says so (console line; a message box too when playing in a window) and
+// builds nothing else, leaving the settings and the shared tables of the other game alone.
 #include <memory>
 #include <string>
 
@@ -31,6 +35,11 @@ class GameHost {
  public:
   explicit GameHost(const HostOptions& options);
   ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+  // Another game holds the documents folder; nothing but log() and storage() may be used.
+  bool alreadyRunning() const { return alreadyRunning_; }
+  static constexpr int kAlreadyRunningExit = 3;
   qm::Engine& engine() { return *engine_; }
   qm::Platform& platform() { return platform_; }
   qm::ConsoleLog& log() { return log_; }
@@ -56,7 +65,11 @@ class GameHost {
   std::unique_ptr<qm::Engine> engine_;
   qm::RecordingOutward* recordedOutward_ = nullptr;
   qm::RecordingAudio* recordedAudio_ = nullptr;
+  bool alreadyRunning_ = false;
 };
+
+// The documents folder a host with these options uses.
+std::string documentsFolder(const HostOptions& options);
 
 // The folder that holds assets/ when none is given: next to the executable, or the build
 // folder's when run from the source tree.

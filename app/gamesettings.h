@@ -1,7 +1,9 @@
 #pragma once
 // The persisted settings: one JSON object, written whole to settings.json after every change.
 // Members the game does not know are kept and written back.
+#include <cstddef>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace qm {
@@ -12,7 +14,20 @@ class Log;
 namespace game {
 
 constexpr const char* kSettingsFile = "settings.json";
+// The previous good generation of settings.json, written by the game alone at each save.
+constexpr const char* kSettingsBackupFile = "settings.json.bak";
+// Damaged files are kept as settings.json.corrupt (then .corrupt.1, .corrupt.2, ...).
+constexpr const char* kCorruptSuffix = ".corrupt";
 constexpr int kLevelCount = 50;
+// The visit count only ever grows by one; it stops here, far past the prompt's threshold.
+constexpr int kMaxRatedUsCount = 1000000000;
+// A settings file is a few kilobytes; one larger than this, or nested deeper, is damaged.
+constexpr size_t kMaxSettingsBytes = 1u << 20;
+constexpr int kMaxSettingsDepth = 64;
+
+// Decodes settings bytes into one JSON object. False, with the reason, for bytes beyond the
+// size or depth limit, text that is not JSON, and JSON that is not an object.
+bool decodeSettings(const std::string& bytes, nlohmann::json* out, std::string* why);
 
 class GameSettings {
  public:
@@ -26,9 +41,12 @@ class GameSettings {
   std::string ratedUsOnAppStore() const;
   void setRatedUsOnAppStore(const std::string& state) { table["ratedUsOnAppStore"] = state; }
   int ratedUsCount() const;
-  void setRatedUsCount(int n) { table["ratedUsCount"] = n; }
+  // Held within 0 to kMaxRatedUsCount.
+  void setRatedUsCount(int n);
 
-  // Writes the whole table; the result is not looked at by the game.
+  // Writes the whole table; the result is not looked at by the game. While settings.json is
+  // held off (below) each save first tries again to read it or to keep its copy, and writes
+  // only once that has worked.
   void save();
   // Where saves go (set by start-up).
   void bind(qm::Storage* storage, qm::Log* log) {
@@ -37,9 +55,23 @@ class GameSettings {
   }
   qm::Storage* storage() const { return storage_; }
 
+  // Why settings.json is left as it is: it exists but cannot be read, or it is damaged and no
+  // copy of its bytes could be kept yet.
+  enum class Hold { None, Unreadable, Uncopied };
+  Hold hold() const { return hold_; }
+
  private:
+  friend struct SettingsFile;
   qm::Storage* storage_ = nullptr;
   qm::Log* log_ = nullptr;
+  Hold hold_ = Hold::None;
+  // The bytes of the good generation now in settings.json, which the next save that changes
+  // something moves to the backup; and the bytes known to be in the backup.
+  std::optional<std::string> onDisk_, backup_;
+  // The table as start-up left it. While the file is held off, what differs from it is what
+  // this session changed, laid over the file once it can be read.
+  nlohmann::json baseline_;
+  std::string lastHoldMessage_;
 };
 
 GameSettings& gamesettings();
@@ -48,10 +80,16 @@ void resetGameSettings();
 // First-run defaults, in their order.
 nlohmann::json firstRunSettings();
 
-// Loads settings.json into gamesettings, or writes the first-run defaults. A file that is
-// not an object, or whose known members are missing or of the wrong type, keeps what is
-// valid, fills the rest with defaults, keeps the original bytes in settings.json.corrupt
-// and says so in one log line.
+// Loads settings.json into gamesettings, or writes the first-run defaults when there is none.
+// - A file that exists but cannot be read is never written over: the game plays on with the
+//   defaults in memory, says so once, and tries the read again at each save.
+// - A file that cannot be decoded (truncated, not JSON, too large, too deep) is replaced by
+//   the last good generation (settings.json.bak), or by the defaults when there is none.
+// - A file whose known members are missing or of the wrong type keeps every valid member;
+//   the others come from the last good generation, or the defaults.
+// In both repairs the original bytes are first kept under a name of their own
+// (settings.json.corrupt, .corrupt.1, ...); settings.json is only replaced once that copy is
+// on disk. One log line says what happened.
 void loadSettings(qm::Storage& storage, qm::Log* log);
 
 }  // namespace game

@@ -1,6 +1,12 @@
 #include "app/script_runner.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,6 +15,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/gamesettings.h"
 #include "app/globals.h"
 #include "engine/tree_dump.h"
 #include "services/ads_management.h"
@@ -64,6 +71,14 @@ std::string fmt(double v) {
   return ss.str();
 }
 
+// Points and radii are content units; far beyond the 320 x 480 canvas they mean nothing, and
+// bounding them keeps every conversion to float and on into the engine in range.
+constexpr double kMaxCoordinate = 100000;
+// Angles of an arc, in degrees.
+constexpr double kMaxAngle = 1e6;
+// Counts a script compares with (events, sounds): far beyond any run.
+constexpr double kMaxCount = 1e9;
+
 }  // namespace
 
 struct ScriptRunner::Impl {
@@ -98,6 +113,23 @@ struct ScriptRunner::Impl {
     if (i >= w.size() || !number(w[i], &v))
       unreadable("expected a number as word " + std::to_string(i + 1));
     return v;
+  }
+  // A number within +-limit, checked before it is converted.
+  double bounded(size_t i, double limit, const char* what) {
+    double v = num(i);
+    if (std::fabs(v) > limit)
+      unreadable(std::string(what) + " (word " + std::to_string(i + 1) + ") lies within +-" +
+                 fmt(limit));
+    return v;
+  }
+  float coord(size_t i) { return static_cast<float>(bounded(i, kMaxCoordinate, "a coordinate")); }
+  // A whole number from lo to hi, checked before it is converted.
+  long long whole(size_t i, double lo, double hi, const std::string& what) {
+    double v = num(i);
+    if (v != std::floor(v) || v < lo || v > hi)
+      unreadable(what + " takes a whole number from " + std::to_string(static_cast<long long>(lo)) +
+                 " to " + std::to_string(static_cast<long long>(hi)));
+    return static_cast<long long>(v);
   }
   const std::string& word(size_t i) {
     if (i >= w.size()) unreadable("missing word " + std::to_string(i + 1));
@@ -183,7 +215,10 @@ struct ScriptRunner::Impl {
       unreadable("file names must be plain relative names: " + name);
     if (p.extension().empty()) p += ext;
     std::filesystem::path dir = options.shotsDir.empty() ? "." : options.shotsDir;
-    std::filesystem::create_directories(dir);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir))
+      unreadable("the shots folder " + dir.string() + " cannot be used");
     return (dir / p).string();
   }
 
@@ -217,10 +252,12 @@ struct ScriptRunner::Impl {
     } else if (what == "setting") {
       if (w.size() < 4) unreadable("expect setting KEY VALUE");
       std::string valueText = rawAfterWords(3);
-      auto bytes = host.storage().read("settings.json");
-      if (!bytes) failed("settings.json does not exist");
-      auto file = nlohmann::json::parse(*bytes, nullptr, false);
-      if (!file.is_object()) failed("settings.json is not a JSON object");
+      qm::ReadResult bytes = host.storage().readChecked(kSettingsFile, kMaxSettingsBytes);
+      if (bytes.status == qm::ReadStatus::Missing) failed("settings.json does not exist");
+      nlohmann::json file;
+      std::string why;
+      if (bytes.status != qm::ReadStatus::Ok || !decodeSettings(bytes.bytes, &file, &why))
+        failed("settings.json cannot be decoded" + (why.empty() ? "" : ": " + why));
       auto want = nlohmann::json::parse(valueText, nullptr, false);
       if (want.is_discarded()) unreadable("the value " + valueText + " is not JSON");
       if (!file.contains(w[2])) failed("settings.json has no member " + w[2]);
@@ -238,14 +275,12 @@ struct ScriptRunner::Impl {
       if (out && !out->opened.empty()) failed("opened " + out->opened.back());
     } else if (what == "event") {
       arity(3);
-      auto& ev = host.analytics().designEvents();
-      if (std::find(ev.begin(), ev.end(), w[2]) == ev.end())
-        failed("no design event \"" + w[2] + "\"");
+      if (!host.analytics().sentDesignEvent(w[2])) failed("no design event \"" + w[2] + "\"");
     } else if (what == "events") {
       arity(3);
-      double n = num(2);
-      if (host.analytics().designEvents().size() != static_cast<size_t>(n))
-        failed(std::to_string(host.analytics().designEvents().size()) + " design events were sent");
+      auto n = static_cast<size_t>(whole(2, 0, kMaxCount, "expect events"));
+      size_t sent = host.analytics().designEventCount();
+      if (sent != n) failed(std::to_string(sent) + " design events were sent");
     } else if (what == "ad") {
       arity(3);
       if (lastOfferShown() != w[2])
@@ -271,11 +306,10 @@ struct ScriptRunner::Impl {
         failed(std::string("the music is ") + (playing ? "playing" : "stopped"));
     } else if (what == "touchsounds") {
       arity(3);
+      auto want = static_cast<size_t>(whole(2, 0, kMaxCount, "expect touchsounds"));
       auto* a = host.recordedAudio();
-      size_t n = 0;
-      if (a)
-        for (auto& p : a->plays) n += p.channel == 2;
-      if (n != static_cast<size_t>(num(2))) failed(std::to_string(n) + " touch sounds played");
+      size_t n = a ? a->playCount(2) : 0;
+      if (n != want) failed(std::to_string(n) + " touch sounds played");
     } else if (what == "quit") {
       arity(2);
       auto* out = host.recordedOutward();
@@ -293,34 +327,34 @@ struct ScriptRunner::Impl {
   void expectPicture() {
     const std::string& suffix = word(2);
     const std::string& prop = word(3);
+    // The line is read whole before the tree is searched: a property the runner does not know
+    // is an unreadable line whether or not such a picture is on screen.
+    const bool state =
+        prop == "visible" || prop == "hidden" || prop == "highlighted" || prop == "plain";
+    const bool measure = prop == "rotation" || prop == "x" || prop == "y" || prop == "alpha";
+    if (!state && !measure) unreadable("unknown picture property \"" + prop + "\"");
+    arity(state ? 4 : 5);
+    const double wanted = measure ? num(4) : 0;
     auto p = findPicture(suffix);
     if (!p) failed("no picture ends with " + suffix);
-    auto value = [&]() {
-      arity(5);
-      return num(4);
-    };
     auto close = [](double a, double b) { return std::fabs(a - b) < 0.05; };
     if (prop == "visible" || prop == "hidden") {
-      arity(4);
       bool v = p->effectivelyVisible();
       if (v != (prop == "visible")) failed(suffix + " is " + (v ? "visible" : "hidden"));
     } else if (prop == "highlighted" || prop == "plain") {
-      arity(4);
       if (p->highlighted() != (prop == "highlighted"))
         failed(suffix + " is " + (p->highlighted() ? "highlighted" : "not highlighted"));
     } else if (prop == "rotation") {
-      double v = value();
+      const double v = wanted;
       if (!close(p->rotation, v)) failed(suffix + " is at " + fmt(p->rotation) + " degrees");
     } else if (prop == "x" || prop == "y") {
-      double v = value();
+      const double v = wanted;
       qm::Point pos = p->worldPosition();
       double have = prop == "x" ? pos.x : pos.y;
       if (!close(have, v)) failed(suffix + " has " + prop + " " + fmt(have));
     } else if (prop == "alpha") {
-      double v = value();
+      const double v = wanted;
       if (!close(p->alpha, v)) failed(suffix + " has alpha " + fmt(p->alpha));
-    } else {
-      unreadable("unknown picture property \"" + prop + "\"");
     }
   }
 
@@ -328,7 +362,7 @@ struct ScriptRunner::Impl {
     const std::string& c = w[0];
     if (c == "tap") {
       arity(3);
-      float x = num(1), y = num(2);
+      float x = coord(1), y = coord(2);
       touch(qm::TouchPhase::Began, x, y);
       touch(qm::TouchPhase::Ended, x, y);
     } else if (c == "type") {
@@ -349,9 +383,8 @@ struct ScriptRunner::Impl {
       tapCentreOf(*o);
     } else if (c == "drag") {
       if (w.size() != 5 && w.size() != 6) unreadable("drag X1 Y1 X2 Y2 [N]");
-      float x1 = num(1), y1 = num(2), x2 = num(3), y2 = num(4);
-      int n = w.size() == 6 ? static_cast<int>(num(5)) : 10;
-      if (n < 1 || n > 10000) unreadable("drag takes 1 to 10000 moves");
+      float x1 = coord(1), y1 = coord(2), x2 = coord(3), y2 = coord(4);
+      int n = w.size() == 6 ? static_cast<int>(whole(5, 1, 10000, "drag's moves")) : 10;
       touch(qm::TouchPhase::Began, x1, y1);
       for (int i = 1; i <= n; ++i)
         touch(qm::TouchPhase::Moved, x1 + (x2 - x1) * i / n, y1 + (y2 - y1) * i / n);
@@ -360,9 +393,9 @@ struct ScriptRunner::Impl {
       // arc CX CY R A1 A2 [N]: a finger going round (CX, CY) at radius R from angle A1 to A2
       // (degrees, clockwise on screen) in N moves.
       if (w.size() != 6 && w.size() != 7) unreadable("arc CX CY R A1 A2 [N]");
-      double cx = num(1), cy = num(2), r = num(3), a1 = num(4), a2 = num(5);
-      int n = w.size() == 7 ? static_cast<int>(num(6)) : 36;
-      if (n < 1 || n > 10000) unreadable("arc takes 1 to 10000 moves");
+      double cx = coord(1), cy = coord(2), r = coord(3);
+      double a1 = bounded(4, kMaxAngle, "an angle"), a2 = bounded(5, kMaxAngle, "an angle");
+      int n = w.size() == 7 ? static_cast<int>(whole(6, 1, 10000, "arc's moves")) : 36;
       auto at = [&](double deg) {
         double rad = deg * M_PI / 180.0;
         return qm::Point{static_cast<float>(cx + r * std::cos(rad)),
@@ -380,7 +413,7 @@ struct ScriptRunner::Impl {
       auto p = c == "down"   ? qm::TouchPhase::Began
                : c == "move" ? qm::TouchPhase::Moved
                              : qm::TouchPhase::Ended;
-      touch(p, num(1), num(2));
+      touch(p, coord(1), coord(2));
     } else if (c == "key") {
       arity(2);
       e.key(w[1], "down");
@@ -421,7 +454,7 @@ struct ScriptRunner::Impl {
       }
     } else if (c == "seed") {
       arity(2);
-      seedAdDraw(static_cast<unsigned>(num(1)));
+      seedAdDraw(static_cast<unsigned>(whole(1, 0, 4294967295.0, "seed")));
     } else if (c == "shot") {
       arity(2);
       std::string path = pathIn(w[1], ".png");
@@ -444,10 +477,14 @@ ScriptRunner::ScriptRunner(GameHost& host, ScriptOptions options, std::ostream& 
 
 ScriptResult ScriptRunner::run(const std::string& text, const std::string& name) {
   Impl impl(host_, options_);
-  std::istringstream lines(text);
   std::string line;
   int number = 0;
-  while (std::getline(lines, line)) {
+  // Line by line over the text itself: a long generated script is held once, not twice.
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    line.assign(text, at, end - at);
+    at = end + 1;
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!splitScriptLine(line, &impl.w)) {
@@ -471,14 +508,53 @@ ScriptResult ScriptRunner::run(const std::string& text, const std::string& name)
 }
 
 ScriptResult ScriptRunner::runFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    err_ << "cannot open the script " << path << "\n";
+  std::string text, why;
+  if (!readScriptFile(path, &text, &why)) {
+    err_ << "cannot read the script " << path << ": " << why << "\n";
     return kScriptUnreadable;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return run(ss.str(), std::filesystem::path(path).filename().string());
+  return run(text, std::filesystem::path(path).filename().string());
+}
+
+bool readScriptFile(const std::string& path, std::string* text, std::string* why) {
+  text->clear();
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    *why = std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    *why = "it is a folder";
+    return false;
+  }
+  // Pipes are welcome (a generated script); a device that never ends is stopped by the size
+  // limit, or at once by its first NUL byte.
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      *why = std::strerror(errno);
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    if (std::memchr(buffer, '\0', static_cast<size_t>(n))) {
+      *why = "it holds NUL bytes, so it is not a text script";
+      ::close(fd);
+      return false;
+    }
+    if (text->size() + static_cast<size_t>(n) > kMaxScriptBytes) {
+      *why = "it is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+      ::close(fd);
+      return false;
+    }
+    text->append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return true;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // touches and keys, a virtual clock, expectations checked as the script goes.
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "app/game_host.h"
 
@@ -28,6 +29,12 @@ class ScriptRunner {
   ScriptOptions options_;
   std::ostream& err_;
 };
+
+// Reads a script file (or a pipe): text of at most kMaxScriptBytes. False, with the reason,
+// for a folder, a file that cannot be opened or read, one that holds NUL bytes, or one past
+// the limit.
+constexpr size_t kMaxScriptBytes = size_t{64} << 20;
+bool readScriptFile(const std::string& path, std::string* text, std::string* why);
 
 // Splits a line into words; "quoted text" is one word. Returns false on an unclosed quote.
 bool splitScriptLine(const std::string& line, std::vector<std::string>* words);

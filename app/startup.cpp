@@ -4,6 +4,7 @@
 #include "app/gamesettings.h"
 #include "app/globals.h"
 #include "app/scene_registry.h"
+#include "rooms/table/room_table.h"
 #include "services/ads_management.h"
 
 namespace game {
@@ -59,6 +60,11 @@ static void registerAppKeyListener() {
     }
     return true;  // every key event is claimed, so the platform does not leave the app
   });
+}
+
+bool startableScene(const std::string& name) {
+  if (name == "menu" || name == "levels" || name == "postgameselfpromo") return true;
+  return findRoom(roomOfScene(name)) != nullptr;
 }
 
 void startGame(const StartOptions& options) {

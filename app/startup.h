@@ -11,6 +11,9 @@ struct StartOptions {
 };
 
 void startGame(const StartOptions& options);
+// Whether the game can start in this scene: menu, levels, postgameselfpromo or a room of the
+// table. dummyscene cannot: it only reopens the room that asked for a reload.
+bool startableScene(const std::string& name);
 // The app-level back key listener (Android only); -1 when not registered.
 int appKeyListener();
 

@@ -7,7 +7,11 @@
 namespace qm {
 
 FileAnalytics::FileAnalytics(std::string documentsDir, Log* log)
-    : path_((std::filesystem::path(documentsDir) / "analytics.jsonl").string()), log_(log) {}
+    : path_((std::filesystem::path(documentsDir) / "analytics.jsonl").string()), log_(log) {
+  std::error_code ec;
+  fileBytes_ = std::filesystem::file_size(path_, ec);
+  if (ec) fileBytes_ = 0;
+}
 
 void FileAnalytics::start(const std::string& gameKey, const std::string& secretKey,
                           const std::string& build) {
@@ -21,7 +25,8 @@ void FileAnalytics::start(const std::string& gameKey, const std::string& secretK
 }
 
 void FileAnalytics::designEvent(const std::string& eventId) {
-  designEvents_.push_back(eventId);
+  ++designEventCount_;
+  designEventIds_.insert(eventId);
   append("design", eventId);
 }
 
@@ -32,8 +37,17 @@ void FileAnalytics::sceneChanged(const std::string& scene) {
 void FileAnalytics::append(const std::string& kind, const std::string& value) {
   nlohmann::json line = {{"kind", kind}, {"value", value}, {"build", build_}};
   if (systemInfo_) line["system"] = true;
-  std::ofstream out(path_, std::ios::app);
-  if (out) out << line.dump() << "\n";
+  std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  if (fileBytes_ + text.size() > kMaxFileBytes && fileBytes_ > 0) {
+    // The full file becomes the one old file kept; when it cannot be moved aside it is
+    // begun again, so the folder never holds more than two files' worth.
+    std::error_code ec;
+    std::filesystem::rename(path_, path_ + ".1", ec);
+    if (ec) std::ofstream(path_, std::ios::trunc | std::ios::binary);
+    fileBytes_ = 0;
+  }
+  std::ofstream out(path_, std::ios::app | std::ios::binary);
+  if (out && out << text) fileBytes_ += text.size();
   if (log_ && (debug_ || kind == "design")) log_->line("[analytics] " + kind + " " + value);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The default analytics sink: one JSON line per event appended to analytics.jsonl in the
 // documents folder, and a console line. The secret key is kept for signing and never written.
+// Past kMaxFileBytes the file becomes analytics.jsonl.1 (replacing the one before) and a new
+// one is begun, so the folder holds at most two files' worth however long the game runs.
+#include <cstdint>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "platform/analytics.h"
 #include "platform/services.h"
@@ -11,6 +14,7 @@ namespace qm {
 
 class FileAnalytics : public Analytics {
  public:
+  static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
   FileAnalytics(std::string documentsDir, Log* log);
   void setDebug(bool on) override { debug_ = on; }
   void start(const std::string& gameKey, const std::string& secretKey,
@@ -20,7 +24,11 @@ class FileAnalytics : public Analytics {
   void sceneChanged(const std::string& scene) override;
 
   bool started() const { return started_; }
-  const std::vector<std::string>& designEvents() const { return designEvents_; }
+  // How many design events were sent, and whether one with this id was. Only the distinct
+  // ids are kept (there are few), not every event.
+  size_t designEventCount() const { return designEventCount_; }
+  bool sentDesignEvent(const std::string& eventId) const { return designEventIds_.count(eventId); }
+  const std::string& path() const { return path_; }
 
  private:
   void append(const std::string& kind, const std::string& value);
@@ -28,7 +36,9 @@ class FileAnalytics : public Analytics {
   Log* log_;
   std::string gameKey_, secretKey_, build_;
   bool debug_ = false, started_ = false, systemInfo_ = false;
-  std::vector<std::string> designEvents_;
+  size_t designEventCount_ = 0;
+  std::set<std::string> designEventIds_;
+  std::uintmax_t fileBytes_ = 0;
 };
 
 }  // namespace qm

@@ -43,6 +43,9 @@ class Audio {
  public:
   virtual ~Audio() = default;
   virtual int loadSound(const std::string& path) = 0;  // -1 when it cannot be loaded
+  // A long sound (music) that may be decoded as it plays rather than whole; a backend that
+  // cannot stream loads it as any other sound.
+  virtual int loadStream(const std::string& path) { return loadSound(path); }
   virtual void reserveChannels(int count) = 0;
   virtual void setVolume(int channel, float volume) = 0;
   virtual void play(int channel, int sound, bool loopForever) = 0;
@@ -68,12 +71,34 @@ class Outward {
   virtual void hideStatusBar() = 0;
 };
 
+// What a read of a stored file found. A file that exists but cannot be read is not a missing
+// one: the game must not write over it.
+enum class ReadStatus { Ok, Missing, Unreadable, TooLarge };
+struct ReadResult {
+  ReadStatus status = ReadStatus::Missing;
+  std::string bytes;  // Ok only
+  std::string error;  // Unreadable: what the system said
+};
+
 // Atomic whole-file storage in the documents folder.
 class Storage {
  public:
   virtual ~Storage() = default;
-  virtual std::optional<std::string> read(const std::string& name) = 0;
+  // Reads at most maxBytes; a longer file is TooLarge and is not read.
+  virtual ReadResult readChecked(const std::string& name, size_t maxBytes) = 0;
+  // The bytes of a file that could be read whole, or nothing.
+  std::optional<std::string> read(const std::string& name, size_t maxBytes = 64u << 20) {
+    ReadResult r = readChecked(name, maxBytes);
+    if (r.status != ReadStatus::Ok) return std::nullopt;
+    return std::move(r.bytes);
+  }
+  // Replaces the file whole, or leaves it as it was.
   virtual bool write(const std::string& name, const std::string& bytes) = 0;
+  // Keeps the file's present bytes, safely on disk, under a name of their own:
+  // "<name><suffix>", or "<name><suffix>.N" when that is taken. Never replaces an existing
+  // file. Returns the name used, or nothing when no copy could be made.
+  virtual std::optional<std::string> keepCopy(const std::string& name,
+                                              const std::string& suffix) = 0;
   virtual std::string documentsDir() const = 0;
 };
 

@@ -7,6 +7,10 @@ packages=(
   libfontconfig-dev fonts-dejavu-core
   libfaad-dev libvorbis-dev libvo-aacenc-dev libcairo2-dev
   nlohmann-json3-dev libgtest-dev
+  util-linux
+  # The settings loader's fuzzer (bench/fuzz_settings.sh): clang and its libFuzzer runtime.
+  # The build and the tests themselves never need them.
+  clang-14 libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

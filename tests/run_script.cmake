@@ -1,6 +1,7 @@
 # Runs one script against the headless game in a fresh documents folder.
 # Header lines of the script:  "#! args: --scene level4 --ads none"  and
 #                              "#! settings: {json}"  (a settings.json to start from)
+#                              "#! file NAME: text"  (any other file of the documents folder)
 #                              "#! exit: N"  (expected exit code, default 0)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/docs ${WORK}/shots)
@@ -13,6 +14,8 @@ foreach(line ${header})
     list(APPEND args ${more})
   elseif(line MATCHES "^#! settings: (.*)$")
     file(WRITE ${WORK}/docs/settings.json "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^#! file ([A-Za-z0-9_.-]+): (.*)$")
+    file(WRITE ${WORK}/docs/${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
   elseif(line MATCHES "^#! exit: ([0-9]+)$")
     set(expected_exit ${CMAKE_MATCH_1})
   endif()

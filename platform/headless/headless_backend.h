@@ -8,7 +8,15 @@
 
 namespace qm {
 
+// Keeps the newest `keep` entries of a record that grows for as long as the game runs: past
+// twice that, the oldest are dropped in one go, so memory stays flat over a long session.
+template <class T>
+void keepNewest(std::vector<T>& v, size_t keep) {
+  if (v.size() >= 2 * keep) v.erase(v.begin(), v.end() - static_cast<std::ptrdiff_t>(keep));
+}
+
 // Links as themselves, the rating popup as "rate:<android package>", mail as "mailto:<to>".
+// The newest kKept of each are remembered.
 class RecordingOutward : public Outward {
  public:
   void openUrl(const std::string& url) override;
@@ -19,13 +27,15 @@ class RecordingOutward : public Outward {
   void requestExit() override { exitRequested = true; }
   void hideStatusBar() override { statusBarHidden = true; }
 
+  static constexpr size_t kKept = 1000;
   std::vector<std::string> opened;
   std::vector<std::string> mailSubjects;
   bool exitRequested = false;
   bool statusBarHidden = false;
 };
 
-// Remembers what would sound, channel by channel, without an audio device.
+// Remembers what would sound, channel by channel, without an audio device: how often each
+// channel played, and the newest kKept plays.
 class RecordingAudio : public Audio {
  public:
   int loadSound(const std::string& path) override;
@@ -40,15 +50,20 @@ class RecordingAudio : public Audio {
     std::string sound;
     bool loop;
   };
+  static constexpr size_t kKept = 1000;
+  size_t playCount(int channel) const;
   std::vector<std::string> sounds;
   std::vector<Play> plays;
+  std::vector<size_t> playCounts = std::vector<size_t>(9, 0);
   std::vector<float> volumes = std::vector<float>(9, 1.f);
   std::vector<int> looping = std::vector<int>(9, -1);  // sound looping on a channel, or -1
   int reserved = 0;
 };
 
+// Prints each line (unless quiet) and keeps the newest kKept to check against.
 class ConsoleLog : public Log {
  public:
+  static constexpr size_t kKept = 2000;
   explicit ConsoleLog(bool quiet = false) : quiet_(quiet) {}
   void line(const std::string& text) override;
   std::vector<std::string> lines;

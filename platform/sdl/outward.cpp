@@ -51,15 +51,19 @@ void SdlOutward::showMailPopup(const std::string& to, const std::string& subject
   openUrl(mailtoUrl(to, subject, body));
 }
 
-SdlPlatform::SdlPlatform(const std::string& root, Log* l, bool withWindow)
+SdlPlatform::SdlPlatform(const std::string& root, Log* l, bool withWindow,
+                         const std::string& documentsDir)
     : assetRoot(root), log(l) {
   pictures = std::make_unique<SdlPictureLibrary>(assetRoot, log);
   text = std::make_unique<SdlTextMetrics>(log);
   audio = std::make_unique<SdlAudio>(assetRoot, log, withWindow);
   outward = std::make_unique<SdlOutward>(log);
   if (withWindow) {
-    window = std::make_unique<SdlScreen>(*text, log);
-    if (!window->ok()) window.reset();
+    window = std::make_unique<SdlScreen>(*text, log, 0, 0, documentsDir);
+    if (!window->ok())
+      window.reset();
+    else
+      window->setIcon(sdl::joinPath(assetRoot, "assets/icon@2x.png"));
   }
   if (!window) offscreen = std::make_unique<SoftwareScreen>(*text, log);
 }

@@ -1,5 +1,8 @@
-// The settings file: first run, merge, repair of damaged files, atomic saves.
+// The settings file: first run, merge, and every way a damaged or unreadable file is mended
+// without losing progress.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,23 +16,61 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+// The real storage, with the failures a machine can produce switched on at will.
+struct FaultyStorage : qm::FileStorage {
+  using FileStorage::FileStorage;
+  bool copiesFail = false;  // a full disk: no copy of a damaged file can be kept
+  std::optional<std::string> keepCopy(const std::string& name, const std::string& suffix) override {
+    if (copiesFail) return std::nullopt;
+    return FileStorage::keepCopy(name, suffix);
+  }
+};
+
 struct SettingsFixture : ::testing::Test {
   fs::path dir;
   qm::ConsoleLog log{true};
-  std::unique_ptr<qm::FileStorage> storage;
+  std::unique_ptr<FaultyStorage> storage;
   void SetUp() override {
     dir = fs::temp_directory_path() /
           ("qm-settings-" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(getpid()));
     fs::remove_all(dir);
-    storage = std::make_unique<qm::FileStorage>(dir.string());
+    storage = std::make_unique<FaultyStorage>(dir.string());
     game::resetGameSettings();
+    log.lines.clear();
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    game::resetGameSettings();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
   void writeFile(const std::string& name, const std::string& bytes) {
     std::ofstream(dir / name, std::ios::binary) << bytes;
   }
-  json onDisk() { return json::parse(*storage->read("settings.json")); }
+  std::string bytesOf(const std::string& name) {
+    std::ifstream in(dir / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  json onDisk() { return json::parse(bytesOf("settings.json")); }
+  // A later start: the table is rebuilt from what is on disk.
+  void restart() {
+    game::resetGameSettings();
+    game::loadSettings(*storage, &log);
+  }
+  // A player who reached room 17 and rated the game, then came back to the menu once: the
+  // second save leaves that progress behind as the last good generation.
+  void playedToRoom17() {
+    json mine = game::firstRunSettings();
+    mine["lastLevelOpened"] = 17;
+    mine["ratedUsOnAppStore"] = "Yes";
+    mine["myOwnNote"] = "kept";
+    writeFile("settings.json", mine.dump());
+    restart();
+    game::gamesettings().setRatedUsCount(game::gamesettings().ratedUsCount() + 1);
+    game::gamesettings().save();
+    log.lines.clear();
+  }
 };
 
 TEST_F(SettingsFixture, FirstRunWritesTheSevenDefaults) {
@@ -61,19 +102,50 @@ TEST_F(SettingsFixture, ALaterRunKeepsEveryMemberIncludingUnknownOnes) {
   game::gamesettings().save();
   EXPECT_EQ(onDisk(), (json(mine)));
   EXPECT_FALSE(fs::exists(dir / "settings.json.corrupt"));
+  EXPECT_TRUE(log.lines.empty());
 }
 
-TEST_F(SettingsFixture, UnreadableBytesAreKeptAndStartUpGoesOn) {
-  const char raw[] = "\x89PNG\x00\x01garbage{{{";
-  std::string junk(raw, sizeof raw - 1);  // with its NUL byte in the middle
-  for (const std::string& bytes : {junk, std::string("[1, 2, 3]"), std::string("{\"lastLevel")}) {
-    SetUp();
-    writeFile("settings.json", bytes);
-    game::loadSettings(*storage, &log);
-    EXPECT_EQ(onDisk(), game::firstRunSettings());
-    EXPECT_EQ(*storage->read("settings.json.corrupt"), bytes);
-    EXPECT_EQ(log.lines.size(), 1u);
-    log.lines.clear();
+// Every kind of file that cannot be decoded: the original bytes are kept, and the progress
+// comes back from the last good generation, or the defaults when there is none.
+TEST_F(SettingsFixture, ADamagedFileBringsBackTheLastGoodSave) {
+  std::string good = game::firstRunSettings().dump();
+  const char png[] = "\x89PNG\x00\x01garbage{{{";
+  const std::string deep = "{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"cut at the first member", "{\"lastLevel"},
+      {"one invalid UTF-8 byte", "{\"latesthighlight\": \"caf\xe9\", \"lastLevelOpened\": 3}"},
+      {"a number past a double", "{\"lastLevelOpened\": 3, \"x\": 1e400}"},
+      {"an unknown member 100000 deep", deep},
+      {"one level past the depth limit", "{\"x\": " + std::string(game::kMaxSettingsDepth, '[') +
+                                             std::string(game::kMaxSettingsDepth, ']') + "}"},
+      {"larger than the limit",
+       "{\"lastLevelOpened\": 3, \"pad\": \"" + std::string(game::kMaxSettingsBytes, ' ') + "\"}"},
+      {"binary junk with a NUL byte", std::string(png, sizeof png - 1)},
+      {"an array", "[1, 2, 3]"},
+      {"empty", ""},
+  };
+  for (bool withBackup : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (withBackup ? ", with a backup" : ", no backup"));
+      SetUp();
+      if (withBackup) playedToRoom17();
+      writeFile("settings.json", c.bytes);
+      restart();
+      json f = onDisk();  // whole again
+      EXPECT_EQ(f["lastLevelOpened"], withBackup ? 17 : 1);
+      EXPECT_EQ(f["ratedUsOnAppStore"], withBackup ? "Yes" : "No");
+      EXPECT_EQ(f.contains("myOwnNote"), withBackup);
+      EXPECT_EQ(bytesOf("settings.json.corrupt"), c.bytes);
+      ASSERT_EQ(log.lines.size(), 1u);
+      EXPECT_NE(log.lines[0].find(withBackup ? "last good save" : "defaults"), std::string::npos)
+          << log.lines[0];
+      EXPECT_NE(log.lines[0].find("settings.json.corrupt"), std::string::npos) << log.lines[0];
+    }
   }
 }
 
@@ -110,21 +182,145 @@ TEST_F(SettingsFixture, HalfValidFilesKeepWhatIsValid) {
     EXPECT_TRUE(f["ratedUsCount"].is_number_integer());
     EXPECT_GE(f["ratedUsCount"].get<double>(), 0);
     EXPECT_EQ(f["levelData"].size(), 50u);
-    for (auto& [k, v] : c.file.items())
-      if (k == "extra") EXPECT_EQ(f[k], v);
-    EXPECT_EQ(json::parse(*storage->read("settings.json.corrupt")), c.file);
+    if (c.file.contains("extra")) {
+      EXPECT_EQ(f["extra"], c.file["extra"]);
+    }
+    EXPECT_EQ(json::parse(bytesOf("settings.json.corrupt")), c.file);
     EXPECT_EQ(log.lines.size(), 1u);
-    log.lines.clear();
   }
 }
 
-TEST_F(SettingsFixture, SavesReplaceTheFileWhole) {
-  game::loadSettings(*storage, &log);
-  game::gamesettings().raiseLastLevelOpened(9);
+TEST_F(SettingsFixture, AMissingOrWrongMemberComesFromTheLastGoodSave) {
+  playedToRoom17();
+  writeFile("settings.json", R"({"lastLevelOpened": "seventeen", "soundOn": false})");
+  restart();
+  json f = onDisk();
+  EXPECT_EQ(f["lastLevelOpened"], 17);
+  EXPECT_EQ(f["ratedUsOnAppStore"], "Yes");
+  EXPECT_EQ(f["soundOn"], false);  // valid in the file, so the file's
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("lastLevelOpened (from the last good save)"), std::string::npos);
+}
+
+TEST_F(SettingsFixture, EachRepairKeepsACopyOfItsOwn) {
+  writeFile("settings.json", "{first");
+  restart();
+  writeFile("settings.json", "{second");
+  restart();
+  EXPECT_EQ(bytesOf("settings.json.corrupt"), "{first");
+  EXPECT_EQ(bytesOf("settings.json.corrupt.1"), "{second");
+  EXPECT_NE(log.lines.back().find("settings.json.corrupt.1"), std::string::npos);
+
+  // A name taken by a folder is passed over, not written through.
+  SetUp();
+  fs::create_directory(dir / "settings.json.corrupt");
+  writeFile("settings.json", "{third");
+  restart();
+  EXPECT_TRUE(fs::is_directory(dir / "settings.json.corrupt"));
+  EXPECT_EQ(bytesOf("settings.json.corrupt.1"), "{third");
+  EXPECT_NO_THROW(onDisk());
+}
+
+// No copy of the damaged bytes (a full disk): settings.json is left exactly as it is until a
+// save can keep the copy; what the session did is then saved on top of the recovery.
+TEST_F(SettingsFixture, ADamagedFileIsReplacedOnlyOnceItsCopyIsSafe) {
+  playedToRoom17();
+  const std::string damaged = "{\"lastLevelOpened\": 17, \"soundOn\": tru";
+  writeFile("settings.json", damaged);
+  storage->copiesFail = true;
+  restart();
+  EXPECT_EQ(game::gamesettings().lastLevelOpened(), 17);  // played from the backup
+  game::gamesettings().raiseLastLevelOpened(19);
   game::gamesettings().save();
-  EXPECT_EQ(onDisk()["lastLevelOpened"], 9);
-  for (auto& entry : fs::directory_iterator(dir))  // no temporary file left behind
-    EXPECT_EQ(entry.path().extension(), ".json") << entry.path();
+  game::gamesettings().setSoundOn(false);
+  game::gamesettings().save();
+  EXPECT_EQ(bytesOf("settings.json"), damaged);
+  EXPECT_FALSE(fs::exists(dir / "settings.json.corrupt"));
+  ASSERT_EQ(log.lines.size(), 1u);  // said once, however many saves tried
+  EXPECT_NE(log.lines[0].find("left as it is"), std::string::npos) << log.lines[0];
+
+  storage->copiesFail = false;
+  game::gamesettings().setRatedUsCount(3);
+  game::gamesettings().save();
+  EXPECT_EQ(bytesOf("settings.json.corrupt"), damaged);
+  json f = onDisk();
+  EXPECT_EQ(f["lastLevelOpened"], 19);
+  EXPECT_EQ(f["soundOn"], false);
+  EXPECT_EQ(f["ratedUsCount"], 3);
+  EXPECT_EQ(f["ratedUsOnAppStore"], "Yes");
+}
+
+// A settings.json that exists but cannot be read is not a first run: nothing is written over
+// it, the defaults serve in memory, and the next save that can read it merges into it.
+TEST_F(SettingsFixture, AnUnreadableFileIsNeverWrittenOver) {
+  fs::create_directory(dir / "settings.json");  // unreadable to everyone, root included
+  restart();
+  EXPECT_EQ(game::gamesettings().hold(), game::GameSettings::Hold::Unreadable);
+  EXPECT_EQ(game::gamesettings().lastLevelOpened(), 1);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("cannot be read"), std::string::npos) << log.lines[0];
+  game::gamesettings().setSoundOn(false);
+  game::gamesettings().save();
+  game::gamesettings().raiseLastLevelOpened(3);
+  game::gamesettings().save();
+  EXPECT_TRUE(fs::is_directory(dir / "settings.json"));
+  EXPECT_EQ(log.lines.size(), 1u);
+
+  // Readable again (the disk came back): its progress is kept, with this session's changes.
+  fs::remove(dir / "settings.json");
+  json mine = game::firstRunSettings();
+  mine["lastLevelOpened"] = 17;
+  mine["ratedUsOnAppStore"] = "Yes";
+  writeFile("settings.json", mine.dump());
+  game::gamesettings().setRatedUsCount(1);
+  game::gamesettings().save();
+  json f = onDisk();
+  EXPECT_EQ(f["lastLevelOpened"], 17);
+  EXPECT_EQ(f["ratedUsOnAppStore"], "Yes");
+  EXPECT_EQ(f["soundOn"], false);
+  EXPECT_EQ(f["ratedUsCount"], 1);
+  EXPECT_EQ(game::gamesettings().hold(), game::GameSettings::Hold::None);
+}
+
+TEST_F(SettingsFixture, AFileWithoutReadPermissionIsNeverWrittenOver) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads files of mode 000";
+  json mine = game::firstRunSettings();
+  mine["lastLevelOpened"] = 17;
+  writeFile("settings.json", mine.dump());
+  fs::permissions(dir / "settings.json", fs::perms::none);
+  restart();
+  game::gamesettings().save();
+  fs::permissions(dir / "settings.json", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(onDisk(), mine);
+  EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(SettingsFixture, TheBackupHoldsThePreviousGoodGeneration) {
+  game::loadSettings(*storage, &log);
+  const std::string first = bytesOf("settings.json");
+  game::gamesettings().raiseLastLevelOpened(2);
+  game::gamesettings().save();
+  EXPECT_EQ(bytesOf("settings.json.bak"), first);
+  const std::string second = bytesOf("settings.json");
+  game::gamesettings().save();  // nothing changed: the older generation stays
+  EXPECT_EQ(bytesOf("settings.json.bak"), first);
+  game::gamesettings().raiseLastLevelOpened(3);
+  game::gamesettings().save();
+  EXPECT_EQ(bytesOf("settings.json.bak"), second);
+}
+
+TEST_F(SettingsFixture, TheVisitCountStopsAtItsCap) {
+  json mine = game::firstRunSettings();
+  mine["ratedUsCount"] = game::kMaxRatedUsCount;
+  writeFile("settings.json", mine.dump());
+  for (int start = 0; start < 2; ++start) {
+    restart();
+    game::gamesettings().setRatedUsCount(game::gamesettings().ratedUsCount() + 1);  // the menu
+    game::gamesettings().save();
+    EXPECT_EQ(onDisk()["ratedUsCount"], game::kMaxRatedUsCount);
+  }
+  EXPECT_TRUE(log.lines.empty());  // no start had anything to repair
+  EXPECT_FALSE(fs::exists(dir / "settings.json.corrupt"));
 }
 
 }  // namespace

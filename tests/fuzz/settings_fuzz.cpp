@@ -1,0 +1,107 @@
+// libFuzzer target for the settings loader: any bytes as settings.json, with or without a
+// last good generation beside it. After loading, and after one more save:
+// - nothing crashes or trips the sanitizers;
+// - the original bytes survive: settings.json is unchanged, or a copy of it was kept first;
+// - once the file is written, it decodes and its known members are valid;
+// - lastLevelOpened never falls below what was loaded.
+// Build and run: bench/fuzz_settings.sh (needs clang and libFuzzer).
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "app/gamesettings.h"
+#include "platform/services.h"
+
+namespace {
+
+// The documents folder in memory.
+struct MemoryStorage : qm::Storage {
+  std::map<std::string, std::string> files;
+  qm::ReadResult readChecked(const std::string& name, size_t maxBytes) override {
+    qm::ReadResult r;
+    auto it = files.find(name);
+    if (it == files.end()) return r;
+    if (it->second.size() > maxBytes) {
+      r.status = qm::ReadStatus::TooLarge;
+      return r;
+    }
+    r.status = qm::ReadStatus::Ok;
+    r.bytes = it->second;
+    return r;
+  }
+  bool write(const std::string& name, const std::string& bytes) override {
+    files[name] = bytes;
+    return true;
+  }
+  std::optional<std::string> keepCopy(const std::string& name, const std::string& suffix) override {
+    for (int n = 0; n < 1000; ++n) {
+      std::string copy = name + suffix + (n ? "." + std::to_string(n) : "");
+      if (files.count(copy)) continue;
+      files[copy] = files[name];
+      return copy;
+    }
+    return std::nullopt;
+  }
+  std::string documentsDir() const override { return "/memory"; }
+};
+
+void check(bool ok) {
+  if (!ok) std::abort();
+}
+
+// The known members, each of its type and in range.
+void checkMembers(const nlohmann::json& t) {
+  check(t.at("soundOn").is_boolean());
+  check(t.at("playerType").is_string() && t.at("latesthighlight").is_string());
+  check(t.at("levelData").is_array() && t.at("levelData").size() == 50);
+  double level = t.at("lastLevelOpened").get<double>();
+  check(level >= 1 && level <= 50);
+  const std::string rated = t.at("ratedUsOnAppStore").get<std::string>();
+  check(rated == "No" || rated == "Yes" || rated == "Never");
+  double count = t.at("ratedUsCount").get<double>();
+  check(count >= 0 && count <= game::kMaxRatedUsCount);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  // The first byte chooses the backup: none, a good one, or the rest of the input itself.
+  const int backup = data[0] % 3;
+  const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  MemoryStorage storage;
+  storage.files[game::kSettingsFile] = bytes;
+  if (backup == 1) {
+    nlohmann::json good = game::firstRunSettings();
+    good["lastLevelOpened"] = 17;
+    storage.files[game::kSettingsBackupFile] = good.dump();
+  } else if (backup == 2) {
+    storage.files[game::kSettingsBackupFile] = bytes;
+  }
+
+  game::resetGameSettings();
+  game::loadSettings(storage, nullptr);
+  game::GameSettings& s = game::gamesettings();
+  const std::string& now = storage.files[game::kSettingsFile];
+  if (now != bytes) {
+    check(storage.files.count(std::string(game::kSettingsFile) + game::kCorruptSuffix) == 1);
+    check(storage.files[std::string(game::kSettingsFile) + game::kCorruptSuffix] == bytes);
+    nlohmann::json written;
+    std::string why;
+    check(game::decodeSettings(now, &written, &why));
+    checkMembers(written);
+  }
+  const int loaded = s.lastLevelOpened();
+  check(loaded >= 1 && loaded <= 50);
+  s.raiseLastLevelOpened(loaded < 50 ? loaded + 1 : 50);
+  s.setRatedUsCount(s.ratedUsCount() + 1);
+  s.save();
+  nlohmann::json after;
+  std::string why;
+  check(game::decodeSettings(storage.files[game::kSettingsFile], &after, &why));
+  checkMembers(after);
+  check(after["lastLevelOpened"].get<double>() >= loaded);
+  game::resetGameSettings();
+  return 0;
+}
