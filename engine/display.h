@@ -54,6 +54,13 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool additive = false;
   float exposure = 0;  // highlight: 0 normal, 1.2 highlighted
   std::string name;    // free label, shown in dumps
+  // Drawn in a window's margins too (room pictures and backdrops overhang the canvas on
+  // purpose); everything else is cut off at the canvas edge.
+  bool bleed = false;
+  // A button or key: drawn darker while a finger that began on it rests on it. The stage
+  // sets `pressed`; it changes nothing about how touches are dispatched.
+  bool pressable = false;
+  bool pressed = false;
 
   void setHighlight(bool on) { exposure = on ? 1.2f : 0.f; }
   bool highlighted() const { return exposure > 0; }
@@ -101,8 +108,10 @@ class Group : public DisplayObject {
   void clear();
   const std::vector<ObjectPtr>& children() const { return children_; }
   bool hits(float, float) const override { return false; }
-  // When set, children are drawn clipped to this box (stage coordinates).
+  // When set, children are drawn clipped to this box (stage coordinates), and, unless
+  // clipTouches is off, only touches inside it reach them.
   bool clip = false;
+  bool clipTouches = true;
   Box clipBox;
 
  private:
@@ -116,6 +125,9 @@ class Picture : public DisplayObject {
   const std::string& path() const { return path_; }
   const std::shared_ptr<PictureHandle>& handle() const { return handle_; }
   void setHandle(std::shared_ptr<PictureHandle> h) { handle_ = std::move(h); }
+  // The file's picture reaches this far above and below the object's box (content units):
+  // drawn there, never hit there. Width, height and anchor stay those of the box.
+  float overdrawTop = 0, overdrawBottom = 0;
 
  private:
   std::string path_;

@@ -22,4 +22,8 @@ struct Box {
   }
 };
 
+// The canvas every scene is laid out on, in content units. What lies outside it shows only in
+// a window's margins.
+constexpr Box kCanvas{0, 0, 320, 480};
+
 }  // namespace qm

@@ -8,9 +8,10 @@ static bool same(const Box& a, const Box& b) {
 
 bool DrawCmd::operator==(const DrawCmd& o) const {
   if (type != o.type || alpha != o.alpha || additive != o.additive || exposure != o.exposure ||
-      rotation != o.rotation || !same(box, o.box) || pivot.x != o.pivot.x || pivot.y != o.pivot.y ||
-      picture != o.picture || color != o.color || text != o.text || fontSize != o.fontSize ||
-      bold != o.bold || triangles.size() != o.triangles.size()) {
+      bleed != o.bleed || shade != o.shade || rotation != o.rotation || !same(box, o.box) ||
+      pivot.x != o.pivot.x || pivot.y != o.pivot.y || picture != o.picture || color != o.color ||
+      text != o.text || fontSize != o.fontSize || bold != o.bold ||
+      triangles.size() != o.triangles.size()) {
     return false;
   }
   for (size_t i = 0; i < triangles.size(); ++i) {

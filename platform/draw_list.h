@@ -21,6 +21,10 @@ struct DrawCmd {
   float alpha = 1;
   bool additive = false;
   float exposure = 0;
+  // May show in a window's margins; otherwise the backend cuts it off at the canvas edge.
+  bool bleed = false;
+  // Pictures: their pixels multiplied by this (a pressed button is darker).
+  float shade = 1;
   std::shared_ptr<PictureHandle> picture;
   // Polygon: a convex-or-not fan is not assumed; `points` are triangles (3 points each).
   std::vector<Point> triangles;
