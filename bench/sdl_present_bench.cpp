@@ -1,12 +1,10 @@
 // How long the window backend takes to present a typical room: a full-canvas background,
 // two dozen rotated and faded pictures, shapes and a few lines of text.
 //
-// Build and run (under Xvfb when there is no display):
-//   g++ -std=c++17 -O2 -I. bench/sdl_present_bench.cpp build-sdl/libqm_platform.a \
-//     build-sdl/libqm_engine.a $(pkg-config --cflags --libs sdl2 SDL2_image SDL2_ttf \
-//     SDL2_mixer fontconfig) -lfaad -o build-sdl/sdl_present_bench
-//   QM_RENDERER=software    xvfb-run -s "-screen 0 1280x1024x24" build-sdl/sdl_present_bench
-//   QM_RENDERER=accelerated xvfb-run -s "-screen 0 1280x1024x24" build-sdl/sdl_present_bench
+// Built with the other benchmarks (cmake -DQM_BENCH=ON); run it under Xvfb when there is no
+// display:
+//   QM_RENDERER=software    xvfb-run -s "-screen 0 1280x1024x24" build/bench_sdl_present
+//   QM_RENDERER=accelerated xvfb-run -s "-screen 0 1280x1024x24" build/bench_sdl_present
 #include <chrono>
 #include <cmath>
 #include <cstdio>

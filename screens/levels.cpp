@@ -2,8 +2,8 @@
 
 #include "app/context.h"
 #include "app/globals.h"
-#include "screens/artassets.h"
 #include "rooms/table/room_table.h"
+#include "screens/artassets.h"
 #include "screens/level_grid.h"
 
 namespace game {

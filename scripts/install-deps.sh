@@ -8,6 +8,9 @@ packages=(
   libfaad-dev libvorbis-dev libvo-aacenc-dev libcairo2-dev
   nlohmann-json3-dev libgtest-dev
   util-linux
+  # CI's checks: the code's format, the desktop entry and AppStream metadata, and the .deb
+  # (CPack's dependency list comes from dpkg-shlibdeps, which needs file(1)).
+  git clang-format desktop-file-utils appstream dpkg-dev file
   # The settings loader's fuzzer (bench/fuzz_settings.sh): clang and its libFuzzer runtime.
   # The build and the tests themselves never need them.
   clang-14 libclang-rt-14-dev

@@ -1,244 +1,517 @@
-// Sound through SDL_mixer. OGG loads natively; ADTS AAC is decoded with faad2 and handed to
-// the mixer already in the device's format.
+// Sound on SDL's audio device, with a small mixer of our own: a handful of channels, each
+// playing a short sound decoded whole or a stream decoded as it plays, at its own volume.
+// SDL_mixer did the same with a dozen decoder libraries the game never uses, loaded at
+// every start. The device opens and closes on threads of their own, so neither the first
+// frame nor the end of the game waits for the sound system.
 #include <SDL.h>
-#include <SDL_mixer.h>
-#include <neaacdec.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <future>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "platform/sdl/sdl_internal.h"
+#include "platform/sdl/sound_stream.h"
 
 namespace qm {
 
 namespace {
 
 constexpr int kMinChannels = 8;
+constexpr int kMaxVolume = 128;  // SDL_MixAudioFormat's full volume
 
-bool endsWith(const std::string& s, const char* tail) {
-  const size_t n = std::strlen(tail);
-  if (s.size() < n) return false;
-  for (size_t i = 0; i < n; ++i)
-    if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != tail[i]) return false;
-  return true;
+// Runs f(core) on a thread of SDL's own, left to end by itself: SDL frees what it keeps for
+// a thread only for threads it made.
+template <typename Core>
+void detached(void (*f)(std::shared_ptr<Core>), std::shared_ptr<Core> core, const char* name) {
+  struct Call {
+    void (*f)(std::shared_ptr<Core>);
+    std::shared_ptr<Core> core;
+  };
+  auto* call = new Call{f, std::move(core)};
+  SDL_Thread* t = SDL_CreateThread(
+      [](void* data) {
+        std::unique_ptr<Call> c(static_cast<Call*>(data));
+        c->f(std::move(c->core));
+        return 0;
+      },
+      name, call);
+  if (t) {
+    SDL_DetachThread(t);
+    return;
+  }
+  // No thread to be had: done here and now instead.
+  std::unique_ptr<Call> c(call);
+  c->f(std::move(c->core));
 }
 
-bool readFile(const std::string& path, std::string& out) {
+std::shared_ptr<const std::string> readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  if (!in) return nullptr;
   std::ostringstream ss;
   ss << in.rdbuf();
-  out = ss.str();
-  return true;
+  return std::make_shared<const std::string>(ss.str());
 }
+
+// One device at a time in the process: a new one opens only once the last has closed. Never
+// freed, so a thread still closing a device at the very end of the process finds it intact.
+struct DeviceSlot {
+  std::mutex m;
+  std::condition_variable cv;
+  bool busy = false;
+};
+DeviceSlot& deviceSlot() {
+  static auto* slot = new DeviceSlot;
+  return *slot;
+}
+
+// The device's format: 16-bit samples always (SDL converts if the hardware differs), at the
+// rate and channel count it gave.
+struct Spec {
+  bool open = false;
+  int rate = 0, channels = 0;
+};
+
+// The whole sound at the device's rate and channel count.
+bool decodeForDevice(std::shared_ptr<const std::string> bytes, SoundFormat format, const Spec& dev,
+                     std::vector<uint8_t>& out) {
+  out.clear();
+  auto decoder = openSoundDecoder(std::move(bytes), format);
+  std::vector<int16_t> pcm;
+  if (!decoder || !decodeWhole(*decoder, pcm)) return false;
+  const size_t len = pcm.size() * sizeof(int16_t);
+  if (decoder->rate() == dev.rate && decoder->channels() == dev.channels) {
+    out.resize(len);
+    std::memcpy(out.data(), pcm.data(), len);
+    return true;
+  }
+  SDL_AudioStream* cvt =
+      SDL_NewAudioStream(AUDIO_S16SYS, Uint8(decoder->channels()), decoder->rate(), AUDIO_S16SYS,
+                         Uint8(dev.channels), dev.rate);
+  if (!cvt) return false;
+  bool ok = SDL_AudioStreamPut(cvt, pcm.data(), int(len)) == 0 && SDL_AudioStreamFlush(cvt) == 0;
+  if (ok) {
+    out.resize(size_t(SDL_AudioStreamAvailable(cvt)));
+    ok = SDL_AudioStreamGet(cvt, out.data(), int(out.size())) == int(out.size());
+  }
+  SDL_FreeAudioStream(cvt);
+  return ok && !out.empty();
+}
+
+struct Sound {
+  std::string path;
+  bool stream = false;
+  SoundFormat format = SoundFormat::Aac;
+  std::shared_ptr<const std::string> bytes;  // the file, for streams
+  // Short sounds: the decoding under way, then what it made, in the device's format.
+  std::future<bool> decoding;
+  bool decoded = false;
+  std::vector<uint8_t> pcm;
+};
+
+struct Channel {
+  int volume = kMaxVolume;
+  bool active = false;
+  bool loop = false;
+  const std::vector<uint8_t>* pcm = nullptr;  // a short sound, or
+  size_t at = 0;
+  std::unique_ptr<SoundStream> stream;  // a stream
+};
 
 }  // namespace
 
-namespace {
+// Everything the device side keeps, shared by the game's SdlAudio and the threads that open
+// and close the device. `m` guards all of it against the game and those threads; the
+// channels are also the audio callback's, so changing them takes the device's lock as well.
+struct SdlAudio::Core {
+  enum class State { Opening, Open, Silent };
 
-uint32_t syncSafe(const unsigned char* p) {
-  return (uint32_t(p[0] & 0x7f) << 21) | (uint32_t(p[1] & 0x7f) << 14) |
-         (uint32_t(p[2] & 0x7f) << 7) | uint32_t(p[3] & 0x7f);
-}
+  std::mutex m;
+  State state = State::Opening;
+  std::string problem;   // why it is silent, until it is logged
+  bool closing = false;  // the SdlAudio has gone
+  std::promise<Spec> specPromise;
+  std::shared_future<Spec> spec = specPromise.get_future().share();
+  Spec dev;
+  SDL_AudioDeviceID device = 0;
+  int reserved = 0;
+  std::vector<std::unique_ptr<Sound>> sounds;
+  std::unordered_map<std::string, int> byPath;
+  std::vector<Channel> channels = std::vector<Channel>(kMinChannels);
+  std::vector<uint8_t> scratch;  // the audio callback's
+  // Asked for while the device opens; done in order once it is open.
+  std::vector<std::function<void()>> pending;
+  // Channels asked to play while the device opens (what playing() says meanwhile).
+  std::vector<bool> asked = std::vector<bool>(kMinChannels, false);
 
-// A leading ID3v2 tag: its length, and the gapless TXXX frame ("<skip> <keep>") when there is
-// one. Anything malformed just ends the search; the audio after the tag still plays.
-size_t readId3(const std::string& bytes, long* skip, long* keep) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  if (bytes.size() < 10 || bytes.compare(0, 3, "ID3") != 0) return 0;
-  const bool v4 = p[3] == 4;
-  size_t end = std::min(bytes.size(), size_t(10) + syncSafe(p + 6) + ((p[5] & 0x10) ? 10 : 0));
-  size_t at = 10;
-  while (at + 10 <= end && p[at] != 0) {
-    uint32_t size = v4 ? syncSafe(p + at + 4)
-                       : (uint32_t(p[at + 4]) << 24) | (uint32_t(p[at + 5]) << 16) |
-                             (uint32_t(p[at + 6]) << 8) | uint32_t(p[at + 7]);
-    if (at + 10 + size > end) break;
-    if (bytes.compare(at, 4, "TXXX") == 0 && size > 1) {
-      std::string text = bytes.substr(at + 11, size - 1);  // after the encoding byte
-      size_t zero = text.find('\0');
-      if (zero != std::string::npos && text.compare(0, zero, "gapless") == 0) {
-        long a = -1, b = -1;
-        if (std::sscanf(text.c_str() + zero + 1, "%ld %ld", &a, &b) == 2 && a >= 0 && b > 0) {
-          *skip = a;
-          *keep = b;
+  ~Core() {
+    for (auto& s : sounds)
+      if (s->decoding.valid()) s->decoding.wait();
+  }
+
+  // The audio thread: every active channel, at its volume, onto silence.
+  static void SDLCALL mix(void* self, Uint8* out, int len) {
+    auto* core = static_cast<Core*>(self);
+    std::memset(out, 0, size_t(len));
+    if (core->scratch.size() < size_t(len)) core->scratch.resize(size_t(len));
+    uint8_t* buf = core->scratch.data();
+    for (Channel& ch : core->channels) {
+      if (!ch.active) continue;
+      if (ch.stream) {
+        ch.stream->fill(buf, len);
+        if (ch.stream->finished()) ch.active = false;
+      } else {
+        size_t done = 0;
+        while (done < size_t(len) && ch.pcm && !ch.pcm->empty()) {
+          const size_t n = std::min(size_t(len) - done, ch.pcm->size() - ch.at);
+          std::memcpy(buf + done, ch.pcm->data() + ch.at, n);
+          done += n;
+          ch.at += n;
+          if (ch.at < ch.pcm->size()) continue;
+          ch.at = 0;
+          if (!ch.loop) break;
         }
+        std::memset(buf + done, 0, size_t(len) - done);
+        if (!ch.loop && ch.at == 0) ch.active = false;
+      }
+      SDL_MixAudioFormat(out, buf, AUDIO_S16SYS, Uint32(len), ch.volume);
+    }
+  }
+
+  // Runs on a thread of its own.
+  static void open(std::shared_ptr<Core> core) {
+    DeviceSlot& slot = deviceSlot();
+    {
+      std::unique_lock<std::mutex> lock(slot.m);
+      slot.cv.wait(lock, [&] { return !slot.busy; });
+      slot.busy = true;
+    }
+    Spec s;
+    std::string problem;
+    SDL_AudioDeviceID device = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      problem = std::string("audio: silent, no audio: ") + SDL_GetError();
+    } else {
+      SDL_AudioSpec want{}, have{};
+      want.freq = 44100;
+      want.format = AUDIO_S16SYS;
+      want.channels = 2;
+      want.samples = 1024;
+      want.callback = &Core::mix;
+      want.userdata = core.get();
+      device =
+          SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                              SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+      if (device == 0) {
+        problem = std::string("audio: silent, cannot open the device: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      } else {
+        s = Spec{true, have.freq, have.channels};
       }
     }
-    at += 10 + size;
-  }
-  return end;
-}
-
-}  // namespace
-
-bool decodeAdtsAac(const std::string& bytes, std::vector<int16_t>& pcm, int& sampleRate,
-                   int& channels) {
-  pcm.clear();
-  sampleRate = channels = 0;
-  long skip = 0, keep = -1;
-  const size_t start = readId3(bytes, &skip, &keep);
-  if (bytes.size() < start + 7) return false;
-  NeAACDecHandle dec = NeAACDecOpen();
-  if (!dec) return false;
-  NeAACDecConfigurationPtr cfg = NeAACDecGetCurrentConfiguration(dec);
-  cfg->outputFormat = FAAD_FMT_16BIT;
-  cfg->downMatrix = 0;
-  // Low-rate streams would otherwise be doubled on a guess that they carry SBR; the mixer
-  // resamples to the device rate anyway.
-  cfg->dontUpSampleImplicitSBR = 1;
-  NeAACDecSetConfiguration(dec, cfg);
-  // faad takes non-const buffers but does not write to them.
-  auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data())) + start;
-  const unsigned long size = bytes.size() - start;
-  unsigned long rate = 0;
-  unsigned char ch = 0;
-  long pos = NeAACDecInit(dec, data, size, &rate, &ch);
-  bool ok = pos >= 0;
-  while (ok && static_cast<unsigned long>(pos) < size) {
-    NeAACDecFrameInfo info;
-    std::memset(&info, 0, sizeof info);
-    void* out = NeAACDecDecode(dec, &info, data + pos, size - pos);
-    if (info.error != 0 || info.bytesconsumed == 0) {
-      // A damaged tail still leaves the frames before it; nothing decoded at all is a failure.
-      ok = !pcm.empty();
-      break;
+    if (!s.open) {
+      std::lock_guard<std::mutex> lock(slot.m);
+      slot.busy = false;
+      slot.cv.notify_all();
     }
-    pos += static_cast<long>(info.bytesconsumed);
-    if (out && info.samples > 0) {
-      if (channels == 0) {
-        // The frames know better than the header when SBR or parametric stereo is in use.
-        channels = info.channels;
-        sampleRate = static_cast<int>(info.samplerate);
+    core->specPromise.set_value(s);
+    std::unique_lock<std::mutex> lock(core->m);
+    if (!s.open) {
+      core->state = State::Silent;
+      core->problem = problem;
+      core->pending.clear();
+      return;
+    }
+    core->dev = s;
+    core->device = device;
+    core->state = State::Open;
+    if (core->closing) {
+      lock.unlock();
+      close(std::move(core));
+      return;
+    }
+    // The device is still paused: what the game asked for meanwhile starts with its first
+    // buffer.
+    for (auto& f : core->pending) f();
+    core->pending.clear();
+    SDL_PauseAudioDevice(device, 0);
+  }
+
+  // Runs on a thread of its own, or on the opener's.
+  static void close(std::shared_ptr<Core> core) {
+    // SDL waits for the last buffers to drain before this returns.
+    SDL_CloseAudioDevice(core->device);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    DeviceSlot& slot = deviceSlot();
+    std::lock_guard<std::mutex> lock(slot.m);
+    slot.busy = false;
+    slot.cv.notify_all();
+  }
+
+  // The rest runs with `m` held and the device open.
+
+  // The channel's state changes under the device's lock, between two callbacks.
+  template <typename F>
+  void withDevice(F f) {
+    SDL_LockAudioDevice(device);
+    f();
+    SDL_UnlockAudioDevice(device);
+  }
+
+  const std::vector<uint8_t>* pcmOf(Sound& s) {
+    if (s.decoding.valid()) {
+      s.decoded = s.decoding.get() && !s.pcm.empty();
+      if (!s.decoded) problem = "sound cannot be decoded: " + s.path;
+    }
+    return s.decoded ? &s.pcm : nullptr;
+  }
+
+  void ensureChannel(int c) {
+    if (c >= int(channels.size())) withDevice([&] { channels.resize(size_t(c) + 1); });
+  }
+
+  // Game channel 0 (or less) means every channel for volume and stop, any free one for play.
+  void volumeNow(int channel, float volume) {
+    const int v = int(std::clamp(volume, 0.f, 1.f) * kMaxVolume + 0.5f);
+    if (channel > 0) ensureChannel(channel - 1);
+    withDevice([&] {
+      for (int c = 0; c < int(channels.size()); ++c)
+        if (channel <= 0 || c == channel - 1) channels[size_t(c)].volume = v;
+    });
+  }
+
+  void playNow(int channel, int sound, bool loopForever) {
+    if (sound < 0 || sound >= int(sounds.size())) return;
+    Sound& s = *sounds[size_t(sound)];
+    int c = channel - 1;
+    if (channel > 0) {
+      ensureChannel(c);
+    } else {
+      // Any channel that is not reserved and not busy.
+      c = -1;
+      for (int i = reserved; i < int(channels.size()) && c < 0; ++i)
+        if (!channels[size_t(i)].active) c = i;
+      if (c < 0) return;
+    }
+    std::unique_ptr<SoundStream> stream;
+    const std::vector<uint8_t>* pcm = nullptr;
+    if (s.stream) {
+      stream = SoundStream::create(openSoundDecoder(s.bytes, s.format), loopForever, AUDIO_S16SYS,
+                                   dev.rate, dev.channels);
+      if (!stream) {
+        problem = "sound cannot be streamed: " + s.path;
+        return;
       }
-      const auto* s = static_cast<const int16_t*>(out);
-      pcm.insert(pcm.end(), s, s + info.samples);
+    } else if (!(pcm = pcmOf(s))) {
+      return;
     }
+    std::unique_ptr<SoundStream> old;
+    withDevice([&] {
+      Channel& ch = channels[size_t(c)];
+      old = std::move(ch.stream);
+      ch.stream = std::move(stream);
+      ch.pcm = pcm;
+      ch.at = 0;
+      ch.loop = loopForever;
+      ch.active = true;
+    });
   }
-  NeAACDecClose(dec);
-  if (channels == 0) ok = false;
-  // Drop the encoder's look-ahead and its padding, so a loop joins up without a gap.
-  const size_t from = size_t(skip) * size_t(std::max(channels, 1));
-  if (ok && keep > 0 && pcm.size() >= from + size_t(keep) * size_t(channels)) {
-    pcm.erase(pcm.begin(), pcm.begin() + long(from));
-    pcm.resize(size_t(keep) * size_t(channels));
+
+  void stopNow(int channel) {
+    std::vector<std::unique_ptr<SoundStream>> old;
+    withDevice([&] {
+      for (int c = 0; c < int(channels.size()); ++c) {
+        if (channel > 0 && c != channel - 1) continue;
+        Channel& ch = channels[size_t(c)];
+        ch.active = false;
+        old.push_back(std::move(ch.stream));
+      }
+    });
   }
-  return ok;
-}
+
+  bool playingNow(int channel) {
+    bool any = false;
+    withDevice([&] {
+      for (int c = 0; c < int(channels.size()); ++c)
+        if ((channel <= 0 || c == channel - 1) && channels[size_t(c)].active) any = true;
+    });
+    return any;
+  }
+
+  // Done now when the device is open, kept for later while it opens, dropped when silent.
+  // True when kept.
+  bool doOrKeep(std::function<void()> f) {
+    if (state == State::Open) f();
+    if (state != State::Opening) return false;
+    pending.push_back(std::move(f));
+    return true;
+  }
+  void noteAsked(int channel, bool on) {
+    if (channel <= 0) {
+      std::fill(asked.begin(), asked.end(), on);
+      return;
+    }
+    if (int(asked.size()) < channel) asked.resize(size_t(channel), false);
+    asked[size_t(channel - 1)] = on;
+  }
+};
 
 SdlAudio::SdlAudio(std::string assetRoot, Log* log, bool openDevice)
     : root_(std::move(assetRoot)), log_(log) {
   if (!openDevice) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    sdl::logLine(log_, std::string("audio: silent, no audio: ") + SDL_GetError());
-    return;
-  }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    sdl::logLine(log_, std::string("audio: silent, cannot open the device: ") + Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  open_ = true;
-  Mix_QuerySpec(&rate_, &format_, &channels_);
-  allocated_ = Mix_AllocateChannels(kMinChannels);
+  core_ = std::make_shared<Core>();
+  detached(&Core::open, core_, "qm-audio-open");
 }
 
 SdlAudio::~SdlAudio() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (auto& s : sounds_)
-    if (s->chunk) Mix_FreeChunk(s->chunk);
-  sounds_.clear();
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!core_) return;
+  std::shared_ptr<Core> core = std::move(core_);
+  std::unique_lock<std::mutex> lock(core->m);
+  core->closing = true;
+  core->pending.clear();
+  if (core->state != Core::State::Open) return;  // the opener closes what it opens
+  // Silent at once; the device itself closes behind, keeping the sounds until it has.
+  SDL_PauseAudioDevice(core->device, 1);
+  lock.unlock();
+  detached(&Core::close, std::move(core), "qm-audio-close");
 }
 
-Mix_Chunk* SdlAudio::loadAac(const std::string& file, Sound& s) {
-  std::string bytes;
-  std::vector<int16_t> pcm;
-  int rate = 0, ch = 0;
-  if (!readFile(file, bytes) || !decodeAdtsAac(bytes, pcm, rate, ch)) {
-    Mix_SetError("AAC decoding failed");
-    return nullptr;
+void SdlAudio::settle() {
+  DeviceSlot& slot = deviceSlot();
+  std::unique_lock<std::mutex> lock(slot.m);
+  slot.cv.wait(lock, [&] { return !slot.busy; });
+}
+
+bool SdlAudio::silent() const {
+  if (!core_) return true;
+  const bool open = core_->spec.get().open;
+  logProblem();
+  return !open;
+}
+
+void SdlAudio::logProblem() const {
+  if (!core_) return;
+  std::string problem;
+  {
+    std::lock_guard<std::mutex> lock(core_->m);
+    problem.swap(core_->problem);
   }
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(ch), rate, format_, Uint8(channels_), rate_) < 0)
-    return nullptr;
-  const size_t len = pcm.size() * sizeof(int16_t);
-  s.pcm.resize(len * std::max(1, cvt.len_mult));
-  std::memcpy(s.pcm.data(), pcm.data(), len);
-  cvt.buf = s.pcm.data();
-  cvt.len = static_cast<int>(len);
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
-  const size_t outLen = cvt.needed ? size_t(cvt.len_cvt) : len;
-  s.pcm.resize(outLen);
-  // The mixer only borrows the buffer; s.pcm lives as long as the chunk.
-  return Mix_QuickLoad_RAW(s.pcm.data(), Uint32(outLen));
+  if (!problem.empty()) sdl::logLine(log_, problem);
 }
 
 int SdlAudio::loadSound(const std::string& path) {
-  auto known = byPath_.find(path);
-  if (known != byPath_.end()) return known->second;
+  return load(path, false);
+}
+
+int SdlAudio::loadStream(const std::string& path) {
+  return load(path, true);
+}
+
+int SdlAudio::load(const std::string& path, bool stream) {
+  logProblem();
+  if (core_) {
+    std::lock_guard<std::mutex> lock(core_->m);
+    auto known = core_->byPath.find(path);
+    if (known != core_->byPath.end()) return known->second;
+  } else if (auto known = byPath_.find(path); known != byPath_.end()) {
+    return known->second;
+  }
   const std::string file = sdl::joinPath(root_, path);
   if (!sdl::fileExists(file)) {
     sdl::logLine(log_, "sound missing: " + path);
     return -1;
   }
+  if (!core_) {
+    // No device: ids only, nothing read.
+    const int id = int(byPath_.size());
+    byPath_[path] = id;
+    return id;
+  }
+  SoundFormat format;
+  if (!soundFormatOf(path, &format)) {
+    sdl::logLine(log_, "sound cannot be loaded: " + path + " (neither .aac nor .ogg)");
+    return -1;
+  }
+  // Opening a decoder reads the headers and the first frame only: a file that cannot be
+  // played is told now, for the price of a millisecond at most.
+  auto bytes = readFile(file);
+  if (!bytes || !openSoundDecoder(bytes, format)) {
+    sdl::logLine(log_, "sound cannot be loaded: " + path + " (not a sound it can decode)");
+    return -1;
+  }
   auto s = std::make_unique<Sound>();
   s->path = path;
-  if (open_) {
-    s->chunk = endsWith(path, ".aac") ? loadAac(file, *s) : Mix_LoadWAV(file.c_str());
-    if (!s->chunk) {
-      sdl::logLine(log_, "sound cannot be loaded: " + path + " (" + Mix_GetError() + ")");
-      return -1;
-    }
+  s->format = format;
+  if (stream) {
+    s->stream = true;
+    s->bytes = std::move(bytes);
+  } else {
+    // Decoded for the device once it is open, away from the game's thread.
+    Sound* raw = s.get();
+    std::shared_future<Spec> spec = core_->spec;
+    raw->decoding = std::async(std::launch::async, [raw, bytes, format, spec] {
+      const Spec dev = spec.get();
+      return dev.open && decodeForDevice(bytes, format, dev, raw->pcm);
+    });
   }
-  sounds_.push_back(std::move(s));
-  const int id = int(sounds_.size()) - 1;
-  byPath_[path] = id;
+  std::lock_guard<std::mutex> lock(core_->m);
+  core_->sounds.push_back(std::move(s));
+  const int id = int(core_->sounds.size()) - 1;
+  core_->byPath[path] = id;
   return id;
 }
 
-void SdlAudio::ensureChannel(int mixerChannel) {
-  if (mixerChannel >= allocated_) allocated_ = Mix_AllocateChannels(mixerChannel + 1);
-}
-
 void SdlAudio::reserveChannels(int count) {
-  if (!open_) return;
-  allocated_ = Mix_AllocateChannels(std::max(count, kMinChannels));
-  Mix_ReserveChannels(std::max(count, 0));
+  if (!core_) return;
+  std::lock_guard<std::mutex> lock(core_->m);
+  Core* c = core_.get();
+  c->doOrKeep([c, count] {
+    c->ensureChannel(std::max(count, kMinChannels) - 1);
+    c->reserved = std::max(count, 0);
+  });
 }
 
-// Game channel 0 (or less) means every channel for volume and stop, any free one for play.
 void SdlAudio::setVolume(int channel, float volume) {
-  if (!open_) return;
-  const int v = int(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
-  if (channel > 0) ensureChannel(channel - 1);
-  Mix_Volume(channel > 0 ? channel - 1 : -1, v);
+  if (!core_) return;
+  std::lock_guard<std::mutex> lock(core_->m);
+  Core* c = core_.get();
+  c->doOrKeep([c, channel, volume] { c->volumeNow(channel, volume); });
 }
 
 void SdlAudio::play(int channel, int sound, bool loopForever) {
-  if (!open_ || sound < 0 || sound >= int(sounds_.size()) || !sounds_[sound]->chunk) return;
-  if (channel > 0) ensureChannel(channel - 1);
-  Mix_PlayChannel(channel > 0 ? channel - 1 : -1, sounds_[sound]->chunk, loopForever ? -1 : 0);
+  if (!core_) return;
+  {
+    std::lock_guard<std::mutex> lock(core_->m);
+    Core* c = core_.get();
+    if (sound < 0 || sound >= int(c->sounds.size())) return;
+    if (c->doOrKeep([c, channel, sound, loopForever] { c->playNow(channel, sound, loopForever); }))
+      c->noteAsked(channel, true);
+  }
+  logProblem();
 }
 
 void SdlAudio::stop(int channel) {
-  if (!open_) return;
-  if (channel > 0 && channel - 1 >= allocated_) return;
-  Mix_HaltChannel(channel > 0 ? channel - 1 : -1);
+  if (!core_) return;
+  std::lock_guard<std::mutex> lock(core_->m);
+  Core* c = core_.get();
+  if (c->doOrKeep([c, channel] { c->stopNow(channel); })) c->noteAsked(channel, false);
 }
 
 bool SdlAudio::playing(int channel) const {
-  if (!open_) return false;
-  if (channel > 0 && channel - 1 >= allocated_) return false;
-  return Mix_Playing(channel > 0 ? channel - 1 : -1) > 0;
+  if (!core_) return false;
+  std::lock_guard<std::mutex> lock(core_->m);
+  Core& c = *core_;
+  if (c.state == Core::State::Open) return c.playingNow(channel);
+  if (c.state == Core::State::Silent) return false;
+  // Still opening: what the calls kept for later will leave playing.
+  for (size_t i = 0; i < c.asked.size(); ++i)
+    if ((channel <= 0 || int(i) == channel - 1) && c.asked[i]) return true;
+  return false;
 }
 
 }  // namespace qm

@@ -38,15 +38,43 @@ void copyRotated(SDL_Renderer* r, SDL_Texture* tex, const SDL_FRect& dst, float 
 
 void drawList(SDL_Renderer* r, const DrawList& list, float scale, float offX, float offY,
               SdlTextMetrics& text) {
+  // The frame's new pictures are decoded side by side while it is drawn in order.
+  sdl::decodeAhead(list, r, scale);
+  // Groups' clips, innermost last; each is already cut to the ones around it.
   std::vector<SDL_Rect> clips;
+  // Everything but the room pictures and backdrops stops at the canvas edge, so nothing
+  // parked beside the screen ever shows in a window's margins.
+  const SDL_Rect canvas = pixelRect(kCanvas, scale, offX, offY);
   bool clippedAway = false;  // an empty clip: SDL would take a zero-size rect as "no clip"
-  auto applyClip = [&] {
-    clippedAway = !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0);
-    SDL_RenderSetClipRect(r, clips.empty() || clippedAway ? nullptr : &clips.back());
+  bool haveApplied = false;
+  SDL_Rect applied{};
+  bool appliedNone = false;
+  auto applyClip = [&](bool bleed) {
+    SDL_Rect want = canvas;
+    bool none = bleed;
+    if (!clips.empty()) {
+      if (bleed) {
+        want = clips.back();
+        none = false;
+      } else if (!SDL_IntersectRect(&clips.back(), &canvas, &want)) {
+        want = SDL_Rect{0, 0, 0, 0};
+      }
+    }
+    clippedAway = !none && (want.w <= 0 || want.h <= 0);
+    const bool off = none || clippedAway;
+    if (haveApplied && off == appliedNone &&
+        (off || (want.x == applied.x && want.y == applied.y && want.w == applied.w &&
+                 want.h == applied.h)))
+      return;
+    SDL_RenderSetClipRect(r, off ? nullptr : &want);
+    haveApplied = true;
+    appliedNone = off;
+    applied = want;
   };
   std::vector<SDL_Vertex> verts;
 
   for (const DrawCmd& c : list) {
+    if (c.type != DrawCmd::ClipPush && c.type != DrawCmd::ClipPop) applyClip(c.bleed);
     switch (c.type) {
       case DrawCmd::ClipPush: {
         SDL_Rect rect = pixelRect(c.box, scale, offX, offY);
@@ -56,12 +84,10 @@ void drawList(SDL_Renderer* r, const DrawList& list, float scale, float offX, fl
           rect = both;
         }
         clips.push_back(rect);
-        applyClip();
         break;
       }
       case DrawCmd::ClipPop:
         if (!clips.empty()) clips.pop_back();
-        applyClip();
         break;
       case DrawCmd::Picture: {
         if (clippedAway || c.alpha <= 0) break;
@@ -70,9 +96,11 @@ void drawList(SDL_Renderer* r, const DrawList& list, float scale, float offX, fl
         const SDL_FRect dst{offX + c.box.x * scale, offY + c.box.y * scale, c.box.w * scale,
                             c.box.h * scale};
         const SDL_FPoint centre{(c.pivot.x - c.box.x) * scale, (c.pivot.y - c.box.y) * scale};
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureBlendMode(tex, c.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureAlphaMod(tex, unit8(c.alpha));
+        const Uint8 shade = unit8(c.shade);
+        SDL_SetTextureColorMod(tex, shade, shade, shade);
+        const Uint8 alpha = unit8(c.alpha);
+        SDL_SetTextureBlendMode(tex, sdl::pictureBlendMode(tex, c.additive, alpha, c.rotation));
+        SDL_SetTextureAlphaMod(tex, alpha);
         copyRotated(r, tex, dst, c.rotation, centre);
         if (c.exposure > 0) {
           SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);

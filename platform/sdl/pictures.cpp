@@ -3,9 +3,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <sys/stat.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "platform/sdl/sdl_internal.h"
 #include "rooms/asset_contract.h"
@@ -45,6 +54,155 @@ SDL_Surface* makePlaceholder() {
 
 SDL_Texture* placeholderTexture(SDL_Renderer* r);
 
+// Whether every pixel is fully opaque: such a picture can be copied without blending.
+bool isOpaque(SDL_Surface* s) {
+  if (SDL_HasColorKey(s)) return false;
+  const SDL_PixelFormat* f = s->format;
+  if (f->palette) {
+    for (int i = 0; i < f->palette->ncolors; ++i)
+      if (f->palette->colors[i].a != 255) return false;
+    return true;
+  }
+  if (!f->Amask) return true;
+  if (f->BytesPerPixel != 4) return false;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                        size_t(y) * size_t(s->pitch));
+    for (int x = 0; x < s->w; ++x) opaque = opaque && (row[x] & f->Amask) == f->Amask;
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return opaque;
+}
+
+// A decoded file, ready to become a texture. An opaque picture is kept as ARGB8888 with every
+// alpha byte 255, to become a texture without an alpha channel (opaqueTexture).
+struct Decoded {
+  SDL_Surface* surface = nullptr;
+  bool opaque = false;
+  std::string error;
+};
+
+Decoded decodeFile(const std::string& file) {
+  Decoded d;
+  SDL_Surface* s = IMG_Load(file.c_str());
+  if (!s) {
+    d.error = IMG_GetError();
+    return d;
+  }
+  d.opaque = isOpaque(s);
+  if (d.opaque && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb) {
+      SDL_FreeSurface(s);
+      s = argb;
+    } else {
+      d.opaque = false;
+    }
+  }
+  d.surface = s;
+  return d;
+}
+
+// An opaque picture becomes a texture without an alpha channel, in the 32-bit layout window
+// surfaces use: the software renderer then stretches it straight onto the window when no
+// blending is asked for. Its unused byte is 255, so a renderer that reads it as alpha still
+// sees an opaque picture.
+SDL_Texture* opaqueTexture(SDL_Renderer* r, SDL_Surface* argb) {
+  SDL_Texture* tex =
+      SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
+  if (tex && SDL_UpdateTexture(tex, nullptr, argb->pixels, argb->pitch) != 0) {
+    SDL_DestroyTexture(tex);
+    tex = nullptr;
+  }
+  return tex;
+}
+
+// One file being decoded ahead of its first draw.
+struct DecodeJob {
+  enum class State { Queued, Running, Done };
+  explicit DecodeJob(std::string f) : file(std::move(f)) {}
+  ~DecodeJob() {
+    if (result.surface) SDL_FreeSurface(result.surface);
+  }
+  std::string file;
+  std::mutex m;
+  std::condition_variable done;
+  State state = State::Queued;
+  Decoded result;
+
+  // Runs the decoding on this thread unless another has it already. False when it had.
+  bool claim() {
+    std::lock_guard<std::mutex> lock(m);
+    if (state != State::Queued) return false;
+    state = State::Running;
+    return true;
+  }
+  void finish(Decoded d) {
+    {
+      std::lock_guard<std::mutex> lock(m);
+      result = d;
+      state = State::Done;
+    }
+    done.notify_all();
+  }
+  // The result, decoded here when no worker has started on it yet.
+  Decoded take() {
+    if (claim()) finish(decodeFile(file));
+    std::unique_lock<std::mutex> lock(m);
+    done.wait(lock, [&] { return state == State::Done; });
+    Decoded d = result;
+    result = Decoded{};
+    return d;
+  }
+};
+
+// Worker threads that decode the pictures of a frame side by side: decoding is most of what
+// entering a room costs, and the frame's pictures do not depend on each other. Textures are
+// still made on the drawing thread. Never freed: its threads sleep until the process ends.
+class DecodePool {
+ public:
+  static DecodePool& get() {
+    static auto* pool = new DecodePool;
+    return *pool;
+  }
+  void submit(std::shared_ptr<DecodeJob> job) {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      if (workers_ == 0) start();
+      queue_.push_back(std::move(job));
+    }
+    cv_.notify_one();
+  }
+
+ private:
+  void start() {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    workers_ = std::clamp(int(cores) - 1, 1, 4);
+    for (int i = 0; i < workers_; ++i) std::thread([this] { run(); }).detach();
+  }
+  void run() {
+    for (;;) {
+      std::shared_ptr<DecodeJob> job;
+      {
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [&] { return !queue_.empty(); });
+        job = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      // The drawing thread may have taken it itself meanwhile, or given up the picture.
+      if (job.use_count() > 1 && job->claim()) job->finish(decodeFile(job->file));
+    }
+  }
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::deque<std::shared_ptr<DecodeJob>> queue_;
+  int workers_ = 0;
+};
+
+bool g_blendEverything = false;
+
 class SdlPicture : public PictureHandle {
  public:
   SdlPicture(const std::string& path, std::string file, std::string file2x, Log* log)
@@ -56,23 +214,29 @@ class SdlPicture : public PictureHandle {
   ~SdlPicture() override {
     livePictures().erase(this);
     for (auto& t : textures_) SDL_DestroyTexture(t.texture);
-    for (auto& v : variants_)
-      if (v.surface) SDL_FreeSurface(v.surface);
   }
 
   SDL_Texture* texture(SDL_Renderer* r, float scale) {
-    int which = (scale >= 2.5f && !variants_[1].file.empty()) ? 1 : 0;
-    if (which == 1 && !decode(1)) which = 0;
-    for (auto& t : textures_)
-      if (t.renderer == r && t.variant == which) return t.texture;
-    if (!decode(which)) return placeholderTexture(r);
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(r, variants_[which].surface);
-    if (!tex) return placeholderTexture(r);
-    // Opaque files (JPG) come without alpha; blending must still be on for fades.
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    textures_.push_back({r, which, tex});
-    return tex;
+    int which = variantFor(scale);
+    // A texture already made serves every later draw: the decoded image it came from is
+    // gone, and decoding the file again would cost as much as the first time.
+    for (int tries = 0; tries < 2; ++tries) {
+      if (SDL_Texture* tex = existing(r, which)) return tex;
+      if (SDL_Texture* tex = make(r, which)) return tex;
+      if (which == 0) break;
+      which = 0;  // a broken double-size file falls back to the plain one
+    }
+    return placeholderTexture(r);
+  }
+
+  // Starts decoding the file this scale draws, when it has no texture yet. True when it did.
+  bool decodeAhead(SDL_Renderer* r, float scale) {
+    const int which = variantFor(scale);
+    Variant& v = variants_[which];
+    if (v.ahead || v.broken || v.file.empty() || existing(r, which)) return false;
+    v.ahead = std::make_shared<DecodeJob>(v.file);
+    DecodePool::get().submit(v.ahead);
+    return true;
   }
 
   void forget(SDL_Renderer* r) {
@@ -85,22 +249,46 @@ class SdlPicture : public PictureHandle {
   }
 
  private:
-  bool decode(int which) {
+  int variantFor(float scale) const {
+    return (scale >= 2.5f && !variants_[1].file.empty() && !variants_[1].broken) ? 1 : 0;
+  }
+  SDL_Texture* existing(SDL_Renderer* r, int which) const {
+    for (auto& t : textures_)
+      if (t.renderer == r && t.variant == which) return t.texture;
+    return nullptr;
+  }
+
+  // Makes the texture from the file, decoded ahead or now; the decoded image is freed at once.
+  SDL_Texture* make(SDL_Renderer* r, int which) {
     Variant& v = variants_[which];
-    if (v.surface) return true;
-    if (v.tried || v.file.empty()) return false;
-    v.tried = true;
-    v.surface = IMG_Load(v.file.c_str());
-    // A missing file was reported when it was acquired; a broken one is reported here.
-    if (!v.surface && fileExists(v.file))
-      logLine(log_, "picture cannot be decoded: " + path() + " (" + IMG_GetError() + ")");
-    return v.surface != nullptr;
+    if (v.broken || v.file.empty()) return nullptr;
+    Decoded d;
+    if (v.ahead) {
+      d = v.ahead->take();
+      v.ahead.reset();
+    } else {
+      d = decodeFile(v.file);
+    }
+    if (!d.surface) {
+      v.broken = true;
+      // A missing file was reported when it was acquired; a broken one is reported here.
+      if (fileExists(v.file))
+        logLine(log_, "picture cannot be decoded: " + path() + " (" + d.error + ")");
+      return nullptr;
+    }
+    SDL_Texture* tex = d.opaque ? opaqueTexture(r, d.surface) : nullptr;
+    if (!tex) tex = SDL_CreateTextureFromSurface(r, d.surface);
+    SDL_FreeSurface(d.surface);
+    if (!tex) return nullptr;
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    textures_.push_back({r, which, tex});
+    return tex;
   }
 
   struct Variant {
     std::string file;
-    SDL_Surface* surface = nullptr;
-    bool tried = false;
+    bool broken = false;
+    std::shared_ptr<DecodeJob> ahead;  // being decoded for the next draw
   };
   struct Tex {
     SDL_Renderer* renderer;
@@ -140,6 +328,25 @@ SDL_Texture* placeholderTexture(SDL_Renderer* r) {
 SDL_Texture* pictureTexture(PictureHandle* handle, SDL_Renderer* r, float scale) {
   if (auto* p = dynamic_cast<SdlPicture*>(handle)) return p->texture(r, scale);
   return placeholderTexture(r);
+}
+
+void decodeAhead(const DrawList& list, SDL_Renderer* r, float scale) {
+  for (const DrawCmd& c : list)
+    if (c.type == DrawCmd::Picture && c.alpha > 0)
+      if (auto* p = dynamic_cast<SdlPicture*>(c.picture.get())) p->decodeAhead(r, scale);
+}
+
+SDL_BlendMode pictureBlendMode(SDL_Texture* tex, bool additive, Uint8 alpha, float rotation) {
+  if (additive) return SDL_BLENDMODE_ADD;
+  // Blending an opaque picture at full opacity gives the very pixels a plain copy does, but
+  // SDL's software renderer then stretches it into a temporary surface and blends that, at
+  // several times the cost. A rotated copy keeps blending for its transparent corners.
+  Uint32 format = 0;
+  if (!g_blendEverything && alpha == 255 && std::fmod(rotation, 360.f) == 0 &&
+      SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) == 0 &&
+      !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format))
+    return SDL_BLENDMODE_NONE;
+  return SDL_BLENDMODE_BLEND;
 }
 
 void destroyRenderer(SDL_Renderer* r) {
@@ -185,6 +392,16 @@ std::string doubleSizeName(const std::string& path) {
 }
 
 }  // namespace sdl
+
+void handBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+void blendOpaquePictures(bool on) {
+  sdl::g_blendEverything = on;
+}
 
 SdlPictureLibrary::SdlPictureLibrary(std::string assetRoot, Log* log)
     : root_(std::move(assetRoot)), log_(log) {}

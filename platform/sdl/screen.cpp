@@ -8,6 +8,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_internal.h"
 
 namespace qm {
@@ -15,21 +16,6 @@ namespace qm {
 namespace {
 
 constexpr float kCanvasW = 320, kCanvasH = 480;
-
-// The GL driver's own name: SDL only says "opengl", which is also what llvmpipe is.
-std::string glRendererString() {
-  using GetString = const unsigned char* (*)(unsigned int);
-  auto fn = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  if (!fn) return "";
-  const unsigned char* s = fn(0x1F01 /* GL_RENDERER */);
-  return s ? reinterpret_cast<const char*>(s) : "";
-}
-
-bool runsOnCpu(const std::string& glName) {
-  for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
-    if (glName.find(soft) != std::string::npos) return true;
-  return false;
-}
 
 // A window manager reports its frame only once a window is mapped; until then assume a
 // common title bar, so the first window never reaches under the bottom of the screen.
@@ -86,14 +72,10 @@ bool placementFits(const WindowPlacement& p, const std::vector<WindowPlacement>&
   return false;
 }
 
-SdlScreen::SdlScreen(SdlTextMetrics& text, Log* log, int width, int height)
+SdlScreen::SdlScreen(SdlTextMetrics& text, Log* log, int width, int height,
+                     const std::string& documentsDir)
     : text_(text), log_(log) {
-  const char* want = std::getenv("QM_RENDERER");
-  const bool forceSoftware = want && std::strcmp(want, "software") == 0;
-  // For comparing: keep the accelerated renderer even when it runs on the CPU.
-  const bool forceAccelerated = want && std::strcmp(want, "accelerated") == 0;
-  if (forceSoftware) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  if (sdl::startVideo() != 0) {
     sdl::logLine(log_, std::string("window: no video: ") + SDL_GetError());
     return;
   }
@@ -120,41 +102,16 @@ SdlScreen::SdlScreen(SdlTextMetrics& text, Log* log, int width, int height)
   SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
   wantX_ = windowed_.x;
   wantY_ = windowed_.y;
-  std::string why;
-  if (!forceSoftware) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) {
-      why = std::string("no accelerated renderer (") + SDL_GetError() + ")";
-    } else {
-      SDL_RendererInfo info;
-      SDL_GetRendererInfo(renderer_, &info);
-      rendererName_ = info.name;
-      if (rendererName_.rfind("opengl", 0) == 0) {
-        const std::string gl = glRendererString();
-        if (!forceAccelerated && runsOnCpu(gl)) {
-          // A GL rasteriser on the CPU redraws the whole window through GL each frame; the
-          // software renderer blits straight to the window and is several times cheaper.
-          why = "accelerated renderer runs on the CPU (" + gl + ")";
-          sdl::destroyRenderer(renderer_);
-          renderer_ = nullptr;
-        } else if (!gl.empty()) {
-          rendererName_ += " (" + gl + ")";
-        }
-      }
-    }
-  } else {
-    why = "QM_RENDERER=software";
-  }
+  // QM_RENDERER, or what is known without making a GL context (renderer_choice.h).
+  RendererOutcome chosen = createRenderer(window_, documentsDir);
+  renderer_ = chosen.renderer;
+  rendererName_ = chosen.name;
+  rendererCheck_ = std::move(chosen.check);
   if (!renderer_) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    rendererName_ = "software";
-    if (!renderer_) {
-      sdl::logLine(log_, std::string("window: no renderer at all: ") + SDL_GetError());
-      return;
-    }
+    sdl::logLine(log_, std::string("window: no renderer at all: ") + SDL_GetError());
+    return;
   }
-  sdl::logLine(log_, "renderer: " + rendererName_ + (why.empty() ? "" : " - " + why));
+  sdl::logLine(log_, "renderer: " + rendererName_ + (chosen.why.empty() ? "" : " - " + chosen.why));
 }
 
 SdlScreen::~SdlScreen() {

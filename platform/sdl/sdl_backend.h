@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,7 +16,6 @@ struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
 struct SDL_Texture;
-struct Mix_Chunk;
 struct _TTF_Font;
 
 namespace qm {
@@ -91,6 +91,14 @@ struct PixelImage {
 
 // Draws the list on black into a (320*scale) x (480*scale) picture with the software renderer.
 PixelImage renderOffscreen(const DrawList& list, float scale, SdlTextMetrics& text);
+// Opaque pictures at full opacity are copied without blending, which gives the same pixels at
+// a fraction of the cost; on, every picture is blended instead. Only for checking that claim.
+void blendOpaquePictures(bool on);
+// Hands memory freed since the last call back to the system. The C library keeps freed
+// memory for reuse, and the renderer frees large pictures and scratch surfaces all the
+// time, so without this the resident size would rise and fall by several MB from one room
+// to the next. The window loop calls it when the screen goes still.
+void handBackFreedMemory();
 bool writePng(const PixelImage& img, const std::string& path);  // RGB when fully opaque
 PixelImage readPng(const std::string& path);  // empty image when it cannot be read
 
@@ -106,14 +114,41 @@ class SoftwareScreen : public Screen {
   Log* log_;
 };
 
-// The game's window. The canvas is scaled uniformly and centred; the margins still show
-// whatever is drawn outside 0..320 x 0..480.
+// Where the window stood and how big it was, in the desktop's points.
+struct WindowPlacement {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+// The placement as the small text file that remembers it ("x y w h"), and back; nothing
+// when the text is not four whole numbers with a positive size.
+std::string formatPlacement(const WindowPlacement& p);
+std::optional<WindowPlacement> parsePlacement(const std::string& text);
+// Window frame thickness around the content area.
+struct Borders {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+// The largest whole multiple of the 320 x 480 canvas whose window, frame included, fits in a
+// display's usable area; at least 1.
+int fittingScale(int usableW, int usableH, const Borders& b);
+// Whether a remembered placement may be used again: its window, frame included, lies wholly
+// inside one of the displays' usable areas (a display since unplugged or made smaller
+// does not count).
+bool placementFits(const WindowPlacement& p, const std::vector<WindowPlacement>& usable,
+                   const Borders& b);
+
+class RendererCheck;
+
+// The game's window. The canvas is scaled uniformly and centred; the margins show only what
+// is meant to overhang the canvas (room pictures, backdrops), never what is parked off it.
 class SdlScreen : public Screen {
  public:
-  // Creates the window and picks a renderer: software when QM_RENDERER=software or when the
-  // accelerated one is missing or runs on the CPU anyway (llvmpipe and the like);
-  // QM_RENDERER=accelerated keeps the accelerated one regardless.
-  SdlScreen(SdlTextMetrics& text, Log* log, int width = 640, int height = 960);
+  // Creates the window, hidden until the first present, and picks a renderer: software when
+  // QM_RENDERER=software or when the accelerated one is missing or runs on the CPU anyway
+  // (llvmpipe and the like); QM_RENDERER=accelerated keeps the accelerated one regardless.
+  // Without a GPU device no GL context is made to find that out; with a documents folder
+  // the answer is remembered there for the next start (renderer_choice.h).
+  // A size of 0 opens it at the largest whole scale of the canvas that fits the display.
+  SdlScreen(SdlTextMetrics& text, Log* log, int width = 0, int height = 0,
+            const std::string& documentsDir = "");
   ~SdlScreen() override;
   SdlScreen(const SdlScreen&) = delete;
   SdlScreen& operator=(const SdlScreen&) = delete;
@@ -127,6 +162,18 @@ class SdlScreen : public Screen {
   SDL_Window* window() const { return window_; }
   const std::string& rendererName() const { return rendererName_; }
 
+  // Moves and sizes the window as remembered, when that still fits a display; otherwise it
+  // stays at its first size, centred. Returns whether the placement was used.
+  bool restorePlacement(const WindowPlacement& p);
+  // The window's size and place when it last was a plain window (not fullscreen).
+  WindowPlacement placement() const { return windowed_; }
+  // Notes the present size and place, unless the window is fullscreen or minimised.
+  void notePlacement();
+  void toggleFullscreen();
+  bool fullscreen() const;
+  // The window's icon, from a picture file (PNG); false when it cannot be read.
+  bool setIcon(const std::string& path);
+
  private:
   struct Letterbox {
     float scale, offX, offY;
@@ -137,14 +184,30 @@ class SdlScreen : public Screen {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::string rendererName_;
+  std::unique_ptr<RendererCheck> rendererCheck_;
+  bool shown_ = false;
+  WindowPlacement windowed_;
+  // Where the window was asked to stand, until it has been seen standing there: some window
+  // managers place the frame, not the content, where they are asked.
+  bool settling_ = true;
+  int wantX_ = 0, wantY_ = 0;
+  uint64_t shownAt_ = 0;
 };
 
-// Decodes an ADTS AAC stream into interleaved 16-bit samples.
+// Decodes an ADTS AAC stream whole into interleaved 16-bit samples, the encoder's look-ahead
+// and padding dropped as its gapless tag says.
 bool decodeAdtsAac(const std::string& bytes, std::vector<int16_t>& pcm, int& sampleRate,
                    int& channels);
 
-// SDL_mixer sound. Channels are the game's, counted from 1 (mixer channel 0 is game channel
-// 1). Without a device every call is a no-op, but loading still hands out ids.
+// Sound on SDL's audio device, mixed by the game itself: AAC and Ogg Vorbis files, a handful
+// of channels, each with its volume. Channels are the game's, counted from 1. Without a
+// device every call is a no-op, but loading still hands out ids.
+// Nothing here holds up the game's start or its end: the device opens on a thread of its
+// own, and what is asked of it meanwhile is done, in order, once it is open; it closes on a
+// thread of its own too (SDL waits two buffers' time for the sound to drain). Short sounds
+// are decoded whole on a worker thread, so loading returns at once; a first play waits for
+// the decoding if it is not done yet. A stream (the music) is never decoded whole: each
+// channel that plays it decodes it piece by piece as the mixer asks for more.
 class SdlAudio : public Audio {
  public:
   // openDevice false stays silent without touching the sound system (headless runs).
@@ -153,30 +216,28 @@ class SdlAudio : public Audio {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  bool silent() const { return !open_; }
+  // Waits for the device to open, or not.
+  bool silent() const;
   int loadSound(const std::string& path) override;
+  int loadStream(const std::string& path) override;
   void reserveChannels(int count) override;
   void setVolume(int channel, float volume) override;
   void play(int channel, int sound, bool loopForever) override;
   void stop(int channel) override;
   bool playing(int channel) const override;
 
+  // Waits until no device is opening or closing in the background; for code that then uses
+  // SDL's audio directly.
+  static void settle();
+
  private:
-  struct Sound {
-    std::string path;
-    Mix_Chunk* chunk = nullptr;
-    std::vector<uint8_t> pcm;  // backs chunk for decoded AAC
-  };
-  Mix_Chunk* loadAac(const std::string& file, Sound& s);
-  void ensureChannel(int mixerChannel);
+  struct Core;
+  int load(const std::string& path, bool stream);
+  void logProblem() const;
   std::string root_;
   Log* log_;
-  bool open_ = false;
-  int rate_ = 0, channels_ = 0;
-  uint16_t format_ = 0;
-  int allocated_ = 0;
-  std::vector<std::unique_ptr<Sound>> sounds_;
-  std::unordered_map<std::string, int> byPath_;
+  std::shared_ptr<Core> core_;  // shared with the threads that open and close the device
+  std::unordered_map<std::string, int> byPath_;  // without a device: the ids handed out
 };
 
 // Percent-encodes every byte outside the unreserved set (letters, digits, "-._~") and the
@@ -206,7 +267,9 @@ class SdlOutward : public Outward {
 struct SdlPlatform {
   // withWindow false gives a SoftwareScreen (no window at all) and a silent SdlAudio that
   // never opens a device.
-  SdlPlatform(const std::string& assetRoot, Log* log, bool withWindow = true);
+  // documentsDir is where the window remembers its renderer decision; may be empty.
+  SdlPlatform(const std::string& assetRoot, Log* log, bool withWindow = true,
+              const std::string& documentsDir = "");
   ~SdlPlatform();
   void fill(Platform& p) const;
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "platform/sdl/sdl_internal.h"
 
@@ -66,6 +67,16 @@ class InputPump {
   double nowMs() const { return double(SDL_GetTicks64() - start_); }
 
   void touch(TouchPhase phase, Point p, int id) {
+    // A touch that begins in a window's margin is not a touch on the game: the margins show
+    // only pictures that overhang the canvas, and nothing there is meant to be tapped.
+    if (phase == TouchPhase::Began && !kCanvas.contains(p.x, p.y)) {
+      ignored_.insert(id);
+      return;
+    }
+    if (ignored_.count(id)) {
+      if (phase != TouchPhase::Moved) ignored_.erase(id);
+      return;
+    }
     if (phase == TouchPhase::Moved) {
       pending_[id] = p;
       return;
@@ -118,6 +129,7 @@ class InputPump {
   SessionRecorder* rec_;
   Uint64 start_;
   std::map<int, Point> pending_;
+  std::set<int> ignored_;
   std::map<SDL_FingerID, int> fingers_;
 };
 
@@ -141,12 +153,19 @@ int runWindow(Engine& engine, SdlScreen& screen, const WindowOptions& opt) {
     engine.log("recording input to " + opt.recordPath);
   }
 
+  if (opt.storage) {
+    if (auto text = opt.storage->read(opt.placementFile)) {
+      if (auto p = parsePlacement(*text)) screen.restorePlacement(*p);
+    }
+  }
+
   const Uint64 start = SDL_GetTicks64();
   InputPump pump(engine, screen, recorder ? &*recorder : nullptr, start);
   const double frameMs = 1000.0 / std::max(1, opt.framesPerSecond);
   DrawList shown;
   bool mustPresent = true;
   bool wasIdle = false;
+  bool settled = true;  // no present since memory was last handed back
   Uint64 lastFrame = SDL_GetPerformanceCounter();
   const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
 
@@ -188,6 +207,14 @@ int runWindow(Engine& engine, SdlScreen& screen, const WindowOptions& opt) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
           if (ev.key.repeat) break;
+          if (ev.type == SDL_KEYDOWN &&
+              (ev.key.keysym.sym == SDLK_F11 ||
+               ((ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) &&
+                (ev.key.keysym.mod & KMOD_ALT)))) {
+            screen.toggleFullscreen();
+            mustPresent = true;
+            break;
+          }
           if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
             pump.flushMoves();
             pump.key(ev.type == SDL_KEYDOWN);
@@ -203,9 +230,13 @@ int runWindow(Engine& engine, SdlScreen& screen, const WindowOptions& opt) {
               engine.resume();
               mustPresent = true;
               break;
-            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_MOVED:
             case SDL_WINDOWEVENT_RESIZED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
+              screen.notePlacement();
+              mustPresent = true;
+              break;
+            case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SHOWN:
               mustPresent = true;
               break;
@@ -225,6 +256,7 @@ int runWindow(Engine& engine, SdlScreen& screen, const WindowOptions& opt) {
     DrawList d = engine.drawList();
     if (mustPresent || !(d == shown)) {
       screen.present(d);
+      settled = false;
       shown = std::move(d);
       mustPresent = false;
       if (opt.exitAfterFirstFrame) running = false;
@@ -238,12 +270,17 @@ int runWindow(Engine& engine, SdlScreen& screen, const WindowOptions& opt) {
       if (spent < frameMs) SDL_Delay(Uint32(frameMs - spent));
     } else {
       wasIdle = true;
+      // The picture has stopped changing: what drawing it freed goes back to the system
+      // before the loop sleeps, once per change.
+      if (!settled) handBackFreedMemory();
+      settled = true;
       SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
       // Never faster than the frame cap, even while a finger drags across a still scene.
       const double spent = double(SDL_GetPerformanceCounter() - frameStart) / ticksPerMs;
       if (spent < frameMs) SDL_Delay(Uint32(frameMs - spent));
     }
   }
+  if (opt.storage) opt.storage->write(opt.placementFile, formatPlacement(screen.placement()));
   return 0;
 }
 

@@ -16,6 +16,10 @@ struct WindowOptions {
   int framesPerSecond = 30;
   // Ends the loop once the first frame is on screen (start-up benchmarks).
   bool exitAfterFirstFrame = false;
+  // Where the window's last size and place are kept between runs (the documents folder);
+  // may be null, and then the window always opens at its first size.
+  Storage* storage = nullptr;
+  std::string placementFile = "window.txt";
 };
 
 // Runs until the window closes or the game asks to exit. Returns 0, or 1 when the window or

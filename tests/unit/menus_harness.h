@@ -32,11 +32,13 @@ struct GameRun {
   std::unique_ptr<game::GameHost> host;
   std::string errors;
 
+  // Every field has its default, so a test names only the leading ones it needs, as in
+  // {settings, "ipad", true}.
   struct Options {
-    nlohmann::json settings;  // null: a first run
+    nlohmann::json settings = nullptr;  // null: a first run
     std::string device = "desktop";
     bool adsFill = false;
-    std::string firstScene;
+    std::string firstScene = "";
   };
 
   explicit GameRun(const Options& o) {

@@ -4,7 +4,8 @@
 // that exit pictures declare go to <build dir>/door_areas/, outside the shipped tree.
 // With a filter, only paths containing that text are drawn and the manifest is left alone:
 // handy while working on one room. Pictures declared under "preview/" (kit sheets for artists)
-// are drawn only with --preview and never listed in the manifest.
+// are drawn only with --preview and never listed in the manifest; the desktop icons under
+// "icons/" are drawn once, at their own size, and are not listed either.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -21,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "tools/artgen/game_icon.h"
 #include "tools/artgen/registry_internal.h"
 
 namespace fs = std::filesystem;
@@ -74,13 +76,15 @@ int main(int argc, char** argv) {
   };
   for (const auto& p : cat.pictures) {
     if (p.path.rfind("preview/", 0) == 0 && !preview) continue;
+    // A desktop icon is one file at the size its folder names.
+    const bool desktopIcon = p.path.rfind(art::kDesktopIconRoot, 0) == 0;
     const std::string r2 = art::retinaPath(p.path);
     claim(p.path);
-    claim(r2);
+    if (!desktopIcon) claim(r2);
     if (p.width <= 0 || p.height <= 0) errors.push_back(p.path + ": empty size");
     if (!filter.empty() && p.path.find(filter) == std::string::npos) continue;
     jobs.push_back(Job{p.path, &p, nullptr, 1});
-    jobs.push_back(Job{r2, &p, nullptr, 2});
+    if (!desktopIcon) jobs.push_back(Job{r2, &p, nullptr, 2});
   }
   for (const auto& s : cat.sounds) {
     claim(s.path);
@@ -145,7 +149,8 @@ int main(int argc, char** argv) {
   if (filter.empty() && errors.empty()) {
     std::vector<std::string> listed;  // std::set is already sorted
     for (const auto& p : seen) {
-      if (p.rfind("preview/", 0) != 0) listed.push_back(p);
+      if (p.rfind("preview/", 0) != 0 && p.rfind(art::kDesktopIconRoot, 0) != 0)
+        listed.push_back(p);
     }
     std::string err;
     const fs::path manifest = root / "assets" / "manifest.txt";

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/artgen/game_icon.h"
 #include "tools/artgen/kit.h"
 #include "tools/artgen/registry.h"
 
@@ -462,10 +463,10 @@ void numpadBody(cairo_t* cr) {
 }
 
 // ---------------------------------------------------------------- the game's own icon
-// 64 x 64: a brass keyhole plate on a deep teal tile, a cream quill leaning behind it. Bold
-// shapes only, so it still reads at the 16-pixel size of a title bar.
+// kGameIconSize (64) square: a brass keyhole plate on a deep teal tile, a cream quill leaning
+// behind it. Bold shapes only, so it still reads at the 16-pixel size of a title bar.
 void appIcon(cairo_t* cr) {
-  const double s = 64;
+  const double s = art::kGameIconSize;
   Saved sv(cr);
   roundedRect(cr, 0, 0, s, s, s * 0.2);
   cairo_clip(cr);
@@ -524,7 +525,11 @@ static art::Registrar screens([] {
   art::picture("assets/promo/game2.png", 110, 110, gameIcon2);
   art::picture("assets/promo/game3.png", 110, 110, gameIcon3);
   art::picture("assets/numpad/numpad.jpg", 300, 350, numpadBody);
-  art::picture("assets/icon.png", 64, 64, appIcon);
+  art::picture("assets/icon.png", art::kGameIconSize, art::kGameIconSize, appIcon);
 });
 
 }  // namespace
+
+void art::gameIcon(cairo_t* cr) {
+  appIcon(cr);
+}

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Checks the game as a player's machine gets it, from a built tree:
+#   packaging/check-install.sh [BUILD_DIR]        cmake --install into a scratch prefix
+#   packaging/check-install.sh --deb [BUILD_DIR]  the same, then the .deb made by CPack,
+#                                                 installed on this machine with apt (root)
+# Each install must carry the desktop entry and AppStream metadata that validate, every icon,
+# and a game that, started from its installed path in a folder with no assets in it, plays
+# all fifty rooms headless with every picture found.
+set -euo pipefail
+deb=0
+if [ "${1:-}" = "--deb" ]; then
+  deb=1
+  shift
+fi
+src="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$src/build}" && pwd)"
+app_id=com.quillmere.roomescape
+icon_sizes=(16 24 32 48 64 128 256 512)
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+unset QM_ASSETS
+
+fail() {
+  echo "check-install: $*" >&2
+  exit 1
+}
+
+# $1: the installed tree's root (the prefix), $2: the game's path in it.
+check_tree() {
+  local root="$1" game="$2"
+  echo "-- $game"
+  desktop-file-validate "$root/share/applications/$app_id.desktop"
+  appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml"
+  for s in "${icon_sizes[@]}"; do
+    [ -s "$root/share/icons/hicolor/${s}x${s}/apps/$app_id.png" ] || fail "no ${s}x${s} icon"
+  done
+  [ -s "$root/share/quillmere/assets/config.json" ] || fail "no studio config"
+  local run="$scratch/run-$(basename "$root")"
+  mkdir -p "$run/docs"
+  # From an empty folder, so only the install's own data folder can hold the assets.
+  if ! (cd "$run" && "$game" --headless --ads none --documents "$run/docs" \
+    --script "$src/tests/scripts/full_run/fresh_install_all_fifty_rooms.qms") >"$run/out.txt" 2>&1; then
+    cat "$run/out.txt" >&2
+    fail "$game did not play the fifty rooms"
+  fi
+  # Any file of the game's that is missing or unreadable is one console line.
+  if grep -E "missing|cannot" "$run/out.txt" >&2; then
+    fail "$game misses some of its files"
+  fi
+  [ -s "$run/docs/settings.json" ] || fail "$game saved no settings"
+}
+
+echo "== cmake --install =="
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+# The whole tree: the metadata, the desktop entry it launches and the icon they name.
+appstreamcli validate-tree --no-net "$scratch/prefix"
+check_tree "$scratch/prefix" "$scratch/prefix/bin/quillmere"
+
+if [ "$deb" = 1 ]; then
+  echo "== .deb =="
+  (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
+  package="$(ls "$scratch"/package/quillmere_*.deb)"
+  dpkg-deb --field "$package" Package Version Depends
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$package"
+  check_tree /usr /usr/bin/quillmere
+fi
+echo "check-install: ok"
