@@ -1,12 +1,15 @@
 #include "app/game_host.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
-#include "app/context.h"
-#include "app/gamesettings.h"
-#include "app/globals.h"
-#include "app/sfx.h"
 #include "app/startup.h"
+#include "game/context.h"
+#include "game/gamesettings.h"
+#include "game/globals.h"
+#include "game/sfx.h"
+#include "platform/save_folder.h"
 #include "platform/sdl/message_box.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_paths.h"
@@ -35,25 +38,51 @@ bool deviceProfile(const std::string& name, qm::DeviceInfo* out) {
   return true;
 }
 
-std::string defaultAssetRoot() {
-  namespace fs = std::filesystem;
-  std::string base = qm::sdlBasePath();
-  if (!base.empty() && fs::exists(fs::path(base) / "assets")) return base;
-  return fs::current_path().string();
+#ifndef QM_DATA_FROM_BIN
+#define QM_DATA_FROM_BIN "../share/quillmere"
+#endif
+
+bool holdsAssets(const std::string& root) {
+  std::error_code ec;
+  return !root.empty() && std::filesystem::is_directory(std::filesystem::path(root) / "assets", ec);
 }
 
-std::string documentsFolder(const HostOptions& options) {
-  std::string docs = options.documentsDir;
-  if (docs.empty()) docs = qm::sdlPrefPath();
-  if (docs.empty()) docs = (std::filesystem::temp_directory_path() / "quillmere").string();
-  return docs;
+std::vector<std::string> assetRootCandidates(const std::string& executableDir) {
+  if (executableDir.empty()) return {};
+  const std::filesystem::path bin(executableDir);
+  return {bin.string(), (bin / QM_DATA_FROM_BIN).lexically_normal().string()};
+}
+
+std::string findAssetRoot(const std::string& executableDir) {
+  for (const std::string& root : assetRootCandidates(executableDir))
+    if (holdsAssets(root)) return root;
+  return {};
+}
+
+std::string defaultAssetRoot() {
+  return findAssetRoot(qm::sdlBasePath());
+}
+
+std::string documentsFolder(const HostOptions& options, std::string* note) {
+  if (!options.documentsDir.empty()) return options.documentsDir;
+  const std::string data = qm::xdgDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (!data.empty()) {
+    qm::SaveFolder folder = qm::saveFolder(data);
+    if (note) *note = folder.note;
+    return folder.path;
+  }
+  return (std::filesystem::temp_directory_path() / "quillmere").string();
 }
 
 GameHost::GameHost(const HostOptions& options)
-    : options_(options), log_(options.quiet), backend_(std::make_unique<Backend>()) {
+    : options_(options),
+      log_(options.quiet, options.verbose),
+      backend_(std::make_unique<Backend>()) {
   // The lock comes before anything else: a second game must not touch the settings, nor the
   // shared tables that the first one (possibly in this very process) is using.
-  std::string docs = documentsFolder(options);
+  std::string moved;
+  std::string docs = documentsFolder(options, &moved);
+  if (!moved.empty()) log_.line(moved);
   storage_ = std::make_unique<qm::FileStorage>(docs);
   switch (storage_->lock()) {
     case qm::FileStorage::Lock::Busy: {

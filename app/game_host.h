@@ -8,6 +8,7 @@
 // builds nothing else, leaving the settings and the shared tables of the other game alone.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "platform/ads_sim.h"
@@ -19,13 +20,14 @@ namespace game {
 
 struct HostOptions {
   bool headless = true;
-  std::string documentsDir;  // empty: the platform's own documents folder
-  std::string assetRoot;     // the folder holding assets/; empty: next to the executable
+  std::string documentsDir;  // empty: the save folder (platform/save_folder.h)
+  std::string assetRoot;     // the folder holding assets/; empty: defaultAssetRoot()
   std::string device = "desktop";
   std::string firstScene;
   bool adsFill = true;
   bool showHotspots = false;
-  bool quiet = false;  // headless: keep console lines to the log only
+  bool quiet = false;    // headless: keep console lines to the log only
+  bool verbose = false;  // print the log's details too (Log::detail)
 };
 
 // Device profiles: desktop (the host's own platform), android, iphone, ipad.
@@ -68,11 +70,18 @@ class GameHost {
   bool alreadyRunning_ = false;
 };
 
-// The documents folder a host with these options uses.
-std::string documentsFolder(const HostOptions& options);
+// The documents folder a host with these options uses. Finding the save folder may move an
+// earlier version's folder into place; `note` then gets the line to log.
+std::string documentsFolder(const HostOptions& options, std::string* note = nullptr);
 
-// The folder that holds assets/ when none is given: next to the executable, or the build
-// folder's when run from the source tree.
+// The folders that may hold assets/, in the order they are tried when none is given: next to
+// the executable (a build tree), then the data folder of the prefix it is installed in
+// (<prefix>/share/quillmere beside <prefix>/bin).
+std::vector<std::string> assetRootCandidates(const std::string& executableDir);
+// The first of those that holds assets/; empty when none does.
+std::string findAssetRoot(const std::string& executableDir);
+// findAssetRoot for the running executable.
 std::string defaultAssetRoot();
+bool holdsAssets(const std::string& root);
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // quillmere: plays the game in a window, or headless against a script (docs/scripts.md).
 //
-// Exit codes: 0 played (every expectation held); 1 an expectation failed, or no window could
-// be opened; 2 a command line or script that cannot be read; 3 another game already holds the
-// documents folder.
+// Exit codes: 0 played (every expectation held); 1 an expectation failed, no window could be
+// opened, or the game's assets cannot be found; 2 a command line or script that cannot be
+// read; 3 another game already holds the documents folder.
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,17 +21,56 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* kUsage =
-    "usage: quillmere [--record FILE] [--show-hotspots] [--documents DIR] [--device NAME]\n"
-    "                 [--scene NAME] [--ads none|fill] [--assets DIR]\n"
-    "       quillmere --headless --script FILE [--documents DIR] [--device NAME]\n"
-    "                 [--shots DIR] [--shot-scale N] [--scene NAME] [--ads none|fill]\n"
-    "                 [--show-hotspots] [--assets DIR]\n"
-    "devices: desktop, android, iphone, ipad\n"
-    "scenes: menu, levels, postgameselfpromo, level1 to level50\n";
+// Every flag the game takes, as --help lists them; the parser below knows no others.
+struct Flag {
+  const char* name;
+  const char* value;  // what follows the flag, or "" for none
+  const char* what;
+};
+const Flag kFlags[] = {
+    {"--headless", "", "play a script without a window (needs --script)"},
+    {"--script", "FILE", "the script a headless run plays (docs/scripts.md)"},
+    {"--record", "FILE", "play in a window and write the session as a script"},
+    {"--documents", "DIR", "keep the settings file in DIR instead of the save folder"},
+    {"--assets", "DIR", "take the pictures and sounds from DIR/assets"},
+    {"--device", "NAME", "play as desktop, android, iphone or ipad"},
+    {"--scene", "NAME", "start in menu, levels, postgameselfpromo or level1 to level50"},
+    {"--ads", "none|fill", "whether the simulated ad networks have adverts to show"},
+    {"--shots", "DIR", "where the script's shot command writes its screenshots"},
+    {"--shot-scale", "N", "screenshot scale, 0.25 to 8 (default 1)"},
+    {"--show-hotspots", "", "outline the tap targets of the visible view"},
+    {"--exit-after-first-frame", "", "end once the first frame is on screen (benchmarks)"},
+    {"--verbose", "", "print the console's details too: ad networks, analytics"},
+    {"--version", "", "print the version and end"},
+    {"--help", "", "print this and end (also -h)"},
+};
+
+std::string usage() {
+  std::string u =
+      "usage: quillmere [FLAG...]                          play in a window\n"
+      "       quillmere --headless --script FILE [FLAG...]  play a script, no window\n\n";
+  for (const Flag& f : kFlags) {
+    std::string left = std::string("  ") + f.name + (*f.value ? std::string(" ") + f.value : "");
+    u += left + std::string(left.size() < 32 ? 32 - left.size() : 1, ' ') + f.what + "\n";
+  }
+  u += "\nenvironment:\n"
+       "  QM_ASSETS=DIR                 as --assets\n"
+       "  QM_LOG=verbose                as --verbose\n"
+       "  QM_RENDERER=NAME              the window's renderer: software or accelerated\n"
+       "\nThe game looks for its assets in --assets, then QM_ASSETS, then next to its binary,\n"
+       "then in the data folder of the prefix it is installed in (../share/quillmere).\n"
+       "Progress is saved in $XDG_DATA_HOME/quillmere (by default ~/.local/share/quillmere).\n";
+  return u;
+}
+
+const Flag* findFlag(const std::string& name) {
+  for (const Flag& f : kFlags)
+    if (name == f.name || (name == "-h" && std::string(f.name) == "--help")) return &f;
+  return nullptr;
+}
 
 int usageError(const std::string& why) {
-  std::cerr << "quillmere: " << why << "\n" << kUsage;
+  std::cerr << "quillmere: " << why << "\n\n" << usage();
   return 2;
 }
 
@@ -70,37 +109,45 @@ int main(int argc, char** argv) {
       {"--assets", &host.assetRoot}};
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--headless") {
-      host.headless = true;
-    } else if (a == "--exit-after-first-frame") {
-      exitAfterFirstFrame = true;
-    } else if (a == "--show-hotspots") {
-      host.showHotspots = true;
-    } else if (a == "--help" || a == "-h") {
-      std::cout << kUsage;
+    const Flag* flag = findFlag(a);
+    if (!flag) return usageError("unknown option " + a);
+    const std::string name = flag->name;
+    if (name == "--help") {
+      std::cout << usage();
       return 0;
-    } else if (a == "--ads" || a == "--shot-scale" || valued.count(a)) {
+    } else if (name == "--version") {
+      std::cout << "quillmere " << QM_VERSION << "\n";
+      return 0;
+    } else if (name == "--headless") {
+      host.headless = true;
+    } else if (name == "--exit-after-first-frame") {
+      exitAfterFirstFrame = true;
+    } else if (name == "--show-hotspots") {
+      host.showHotspots = true;
+    } else if (name == "--verbose") {
+      host.verbose = true;
+    } else {
       if (i + 1 >= argc) return usageError(a + " needs a value");
       std::string v = argv[++i];
       // An empty value never means "the default": for --documents that would be the
       // player's own folder.
       if (v.empty()) return usageError(a + " needs a value, not an empty one");
-      if (a == "--ads") {
+      if (name == "--ads") {
         if (v != "none" && v != "fill") return usageError("--ads takes none or fill");
         host.adsFill = v == "fill";
-      } else if (a == "--shot-scale") {
+      } else if (name == "--shot-scale") {
         char* end = nullptr;
         shotScale = std::strtof(v.c_str(), &end);
         if (*end != '\0' || !(shotScale >= 0.25f && shotScale <= 8))
           return usageError("--shot-scale takes 0.25 to 8");
       } else {
-        *valued.at(a) = v;
-        sceneGiven = sceneGiven || a == "--scene";
+        *valued.at(name) = v;
+        sceneGiven = sceneGiven || name == "--scene";
       }
-    } else {
-      return usageError("unknown option " + a);
     }
   }
+  if (const char* level = std::getenv("QM_LOG"))
+    host.verbose = host.verbose || std::string(level) == "verbose";
 
   // Everything is checked before the game is built, so a command line that cannot be read
   // leaves no trace: no window, no settings file.
@@ -119,6 +166,26 @@ int main(int argc, char** argv) {
   std::string scriptText, why;
   if (host.headless && !game::readScriptFile(script, &scriptText, &why))
     return usageError("cannot read the script " + script + ": " + why);
+  // The assets: --assets, else QM_ASSETS, used as given; else the first folder of
+  // game::assetRootCandidates that holds them.
+  std::string assetsFrom = "--assets";
+  const char* assetsEnv = std::getenv("QM_ASSETS");
+  if (host.assetRoot.empty() && assetsEnv && *assetsEnv) {
+    host.assetRoot = assetsEnv;
+    assetsFrom = "QM_ASSETS=";
+  }
+  if (!host.assetRoot.empty() && !game::holdsAssets(host.assetRoot))
+    return usageError(assetsFrom + (assetsFrom == "--assets" ? " " : "") + host.assetRoot +
+                      ": there is no assets folder in it");
+  if (host.assetRoot.empty()) {
+    host.assetRoot = game::defaultAssetRoot();
+    if (host.assetRoot.empty()) {
+      std::cerr << "quillmere: cannot find the game's pictures and sounds: no assets folder next "
+                   "to the binary nor in the data folder of its install; give --assets DIR or "
+                   "QM_ASSETS=DIR\n";
+      return 1;
+    }
+  }
   if (!shots.empty() && !usableFolder(shots, &why))
     return usageError("--shots " + shots + ": " + why);
   if (!host.documentsDir.empty() && !usableFolder(host.documentsDir, &why))

@@ -15,9 +15,10 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/gamesettings.h"
-#include "app/globals.h"
 #include "engine/tree_dump.h"
+#include "game/gamesettings.h"
+#include "game/globals.h"
+#include "game/settings_json.h"
 #include "services/ads_management.h"
 
 namespace game {
@@ -464,7 +465,7 @@ struct ScriptRunner::Impl {
       arity(2);
       std::string path = pathIn(w[1], ".json");
       std::ofstream out(path);
-      out << qm::dumpTree(e.stage().root()).dump(1) << "\n";
+      out << qm::dumpTree(e.stage().root(), 1) << "\n";
       if (!out) failed("could not write " + path);
     } else {
       unreadable("unknown command \"" + c + "\"");

@@ -1,9 +1,9 @@
 #include "app/startup.h"
 
-#include "app/context.h"
-#include "app/gamesettings.h"
-#include "app/globals.h"
 #include "app/scene_registry.h"
+#include "game/context.h"
+#include "game/gamesettings.h"
+#include "game/globals.h"
 #include "rooms/table/room_table.h"
 #include "services/ads_management.h"
 

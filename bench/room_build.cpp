@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/game_host.h"
-#include "app/globals.h"
+#include "game/globals.h"
 #include "platform/sdl/sdl_backend.h"
 
 int main(int argc, char** argv) {

@@ -10,10 +10,10 @@
 
 #include "engine/alerts.h"
 #include "engine/keys.h"
+#include "engine/port/services.h"
 #include "engine/scene.h"
 #include "engine/stage.h"
 #include "engine/timers.h"
-#include "platform/services.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/services.h"
+#include "engine/port/services.h"
 
 namespace qm {
 

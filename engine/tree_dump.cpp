@@ -1,10 +1,11 @@
 #include "engine/tree_dump.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
 
 namespace qm {
 
-nlohmann::json dumpTree(DisplayObject& root) {
+std::string dumpTree(DisplayObject& root, int indent) {
   nlohmann::json out = nlohmann::json::array();
   std::map<const DisplayObject*, int> ids;
   walk(root, [&](DisplayObject& o, int) {
@@ -29,7 +30,7 @@ nlohmann::json dumpTree(DisplayObject& root) {
     if (!o.name.empty()) j["name"] = o.name;
     out.push_back(j);
   });
-  return out;
+  return out.dump(indent);
 }
 
 }  // namespace qm

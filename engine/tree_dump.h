@@ -1,12 +1,12 @@
 #pragma once
-// The display tree as JSON, so any state can be checked from outside.
-#include <nlohmann/json.hpp>
+// The display tree as JSON text, so any state can be checked from outside.
+#include <string>
 
 #include "engine/display.h"
 
 namespace qm {
 // An array of objects in drawing order: id, parent id, kind, picture path or text, stage
 // position of the anchor, size, rotation, opacity, visibility (through the ancestors too),
-// highlight and name.
-nlohmann::json dumpTree(DisplayObject& root);
+// highlight and name. indent as for JSON printers: -1 for one line, N for N spaces a level.
+std::string dumpTree(DisplayObject& root, int indent = -1);
 }  // namespace qm

@@ -1,5 +1,8 @@
 #include "platform/ads_sim.h"
 
+// What the simulated networks do goes to the log as details: the game's own ad lines (network
+// A's events, the banner's blocks) are written by the game, services/ads_management.cpp.
+
 namespace qm {
 
 struct SimulatedAds::A : InterstitialNetworkA {
@@ -9,16 +12,16 @@ struct SimulatedAds::A : InterstitialNetworkA {
   explicit A(SimulatedAds& o) : s(o) {}
   void start(AdListener l) override {
     listener = std::move(l);
-    s.log_->line("[ads] network A: started");
+    s.log_->detail("[ads] network A: started");
   }
   void preload() override {
     loaded = s.fill.fillA;
-    s.log_->line(std::string("[ads] network A: preload, ") + (loaded ? "loaded" : "no fill"));
+    s.log_->detail(std::string("[ads] network A: preload, ") + (loaded ? "loaded" : "no fill"));
     if (listener) listener(loaded ? "loaded" : "failed");
   }
   bool isLoaded() override { return s.fill.fillA; }
   void show() override {
-    s.log_->line("[ads] network A: showing interstitial");
+    s.log_->detail("[ads] network A: showing interstitial");
     if (listener) listener("displayed");
     s.presentInterstitial_("A");
   }
@@ -30,19 +33,19 @@ struct SimulatedAds::B : InterstitialNetworkB {
   explicit B(SimulatedAds& o) : s(o) {}
   // The keys are account identifiers: only their presence is logged.
   void setAndroidKey(const std::string& k) override {
-    s.log_->line(std::string("[ads] network B: Android key ") + (k.empty() ? "missing" : "set"));
+    s.log_->detail(std::string("[ads] network B: Android key ") + (k.empty() ? "missing" : "set"));
   }
   void setIosKey(const std::string& k) override {
-    s.log_->line(std::string("[ads] network B: iOS key ") + (k.empty() ? "missing" : "set"));
+    s.log_->detail(std::string("[ads] network B: iOS key ") + (k.empty() ? "missing" : "set"));
   }
   void setTestMode() override {
     test = true;
-    s.log_->line("[ads] network B: test mode on");
+    s.log_->detail("[ads] network B: test mode on");
   }
-  void preload() override { s.log_->line("[ads] network B: preload"); }
+  void preload() override { s.log_->detail("[ads] network B: preload"); }
   bool isReady() override { return s.fill.fillB; }
   void show() override {
-    s.log_->line("[ads] network B: showing interstitial");
+    s.log_->detail("[ads] network B: showing interstitial");
     s.presentInterstitial_("B");
   }
 };
@@ -51,15 +54,15 @@ struct SimulatedAds::C : InterstitialNetworkC {
   SimulatedAds& s;
   explicit C(SimulatedAds& o) : s(o) {}
   void start(const std::string&, const std::string&, AdListener) override {
-    s.log_->line("[ads] network C: started");
+    s.log_->detail("[ads] network C: started");
   }
   void restartSession(const std::string&, const std::string&) override {
-    s.log_->line("[ads] network C: session restarted");
+    s.log_->detail("[ads] network C: session restarted");
   }
-  void preloadInterstitial() override { s.log_->line("[ads] network C: preload"); }
+  void preloadInterstitial() override { s.log_->detail("[ads] network C: preload"); }
   bool hasCachedInterstitial() override { return s.fill.fillC; }
   void showInterstitial() override {
-    s.log_->line("[ads] network C: showing interstitial");
+    s.log_->detail("[ads] network C: showing interstitial");
     s.presentInterstitial_("C");
   }
 };
@@ -70,7 +73,7 @@ struct SimulatedAds::Banner : BannerProvider {
   explicit Banner(SimulatedAds& o) : s(o) {}
   void start(const std::string&, std::function<void(const BannerEvent&)> l) override {
     listener = std::move(l);
-    s.log_->line("[ads] banner: started");
+    s.log_->detail("[ads] banner: started");
   }
   void show(float x, float y, const std::string&, bool testMode) override {
     BannerEvent ev{s.fill.fillBanner ? "filled" : "no fill", "simulated", "banner", "show",

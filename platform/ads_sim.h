@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/port/services.h"
 #include "platform/ads.h"
-#include "platform/services.h"
 
 namespace qm {
 

@@ -21,7 +21,7 @@ void FileAnalytics::start(const std::string& gameKey, const std::string& secretK
   started_ = true;
   // The key is shown shortened; the secret never leaves this object.
   if (log_)
-    log_->line("[analytics] started, game key " + gameKey.substr(0, 6) + "…, build " + build);
+    log_->detail("[analytics] started, game key " + gameKey.substr(0, 6) + "…, build " + build);
 }
 
 void FileAnalytics::designEvent(const std::string& eventId) {
@@ -48,7 +48,7 @@ void FileAnalytics::append(const std::string& kind, const std::string& value) {
   }
   std::ofstream out(path_, std::ios::app | std::ios::binary);
   if (out && out << text) fileBytes_ += text.size();
-  if (log_ && (debug_ || kind == "design")) log_->line("[analytics] " + kind + " " + value);
+  if (log_ && (debug_ || kind == "design")) log_->detail("[analytics] " + kind + " " + value);
 }
 
 }  // namespace qm

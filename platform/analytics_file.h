@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
+#include "engine/port/services.h"
 #include "platform/analytics.h"
-#include "platform/services.h"
 
 namespace qm {
 

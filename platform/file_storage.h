@@ -11,7 +11,7 @@
 // storage goes.
 #include <filesystem>
 
-#include "platform/services.h"
+#include "engine/port/services.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 // The panel rooms: a spot of a room view opens the puzzle panel; OK closes it, and opens the
 // door when the panel check last found every item holding its answer. The room's views,
 // rules and items are the template's; the panel and its OK button sit in layer 8.
-#include "app/globals.h"
-#include "app/sfx.h"
+#include "game/globals.h"
+#include "game/sfx.h"
 #include "rooms/families.h"
 #include "rooms/framework/puzzle_panel.h"
 #include "rooms/framework/room_scene.h"

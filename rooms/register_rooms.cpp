@@ -1,5 +1,5 @@
 // Every room of the table becomes scene "level<N>" on its family's template.
-#include "app/context.h"
+#include "game/context.h"
 #include "rooms/families.h"
 #include "rooms/table/room_table.h"
 

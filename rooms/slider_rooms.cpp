@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "app/context.h"
-#include "app/globals.h"
-#include "app/sfx.h"
+#include "game/context.h"
+#include "game/globals.h"
+#include "game/sfx.h"
 #include "rooms/families.h"
 #include "rooms/framework/korvath_map.h"
 #include "rooms/framework/room_scene.h"

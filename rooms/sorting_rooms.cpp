@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/context.h"
-#include "app/globals.h"
+#include "game/context.h"
+#include "game/globals.h"
 #include "rooms/families.h"
 #include "rooms/framework/room_scene.h"
 #include "rooms/framework/timer_transition_cancellation.h"

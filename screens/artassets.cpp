@@ -1,9 +1,9 @@
 #include "screens/artassets.h"
 
-#include "app/context.h"
-#include "app/gamesettings.h"
-#include "app/globals.h"
-#include "app/sfx.h"
+#include "game/context.h"
+#include "game/gamesettings.h"
+#include "game/globals.h"
+#include "game/sfx.h"
 #include "screens/store_links.h"
 
 namespace game::artassets {

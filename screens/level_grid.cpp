@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "app/context.h"
-#include "app/gamesettings.h"
-#include "app/globals.h"
+#include "game/context.h"
+#include "game/gamesettings.h"
+#include "game/globals.h"
 #include "services/rating.h"
 
 namespace game {

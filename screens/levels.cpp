@@ -1,7 +1,7 @@
 #include "screens/levels.h"
 
-#include "app/context.h"
-#include "app/globals.h"
+#include "game/context.h"
+#include "game/globals.h"
 #include "rooms/table/room_table.h"
 #include "screens/artassets.h"
 #include "screens/level_grid.h"

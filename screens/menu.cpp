@@ -1,7 +1,7 @@
 #include "screens/menu.h"
 
-#include "app/context.h"
-#include "app/sfx.h"
+#include "game/context.h"
+#include "game/sfx.h"
 #include "screens/artassets.h"
 #include "services/ads_management.h"
 #include "services/rating.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/context.h"
-#include "app/globals.h"
+#include "game/context.h"
+#include "game/globals.h"
 #include "screens/artassets.h"
 #include "screens/store_links.h"
 

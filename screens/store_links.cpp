@@ -1,6 +1,6 @@
 #include "screens/store_links.h"
 
-#include "app/context.h"
+#include "game/context.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <random>
 #include <set>
 
-#include "app/context.h"
-#include "app/globals.h"
+#include "game/context.h"
+#include "game/globals.h"
 #include "rooms/table/room_table.h"
 
 namespace game {

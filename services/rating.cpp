@@ -1,8 +1,8 @@
 #include "services/rating.h"
 
-#include "app/context.h"
-#include "app/gamesettings.h"
-#include "app/globals.h"
+#include "game/context.h"
+#include "game/gamesettings.h"
+#include "game/globals.h"
 
 namespace game {
 

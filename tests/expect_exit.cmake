@@ -1,7 +1,9 @@
 # Runs GAME with ARGS, one shell command line in which @WORK@ stands for a fresh scratch
 # folder, after PREFIX (optional, same form), and checks that it ends with exit EXPECTED and
-# prints SAYS (default "quillmere:"). With UNTOUCHED set (a folder, @WORK@ allowed), no
-# settings file may be there afterwards: a run that is refused leaves no trace.
+# prints SAYS (default "quillmere:"), and never NOT_SAYS when that is set. With UNTOUCHED set
+# (a folder, @WORK@ allowed), no settings file may be there afterwards: a run that is refused
+# leaves no trace.
+cmake_policy(VERSION 3.20)  # among others, "@WORK@" is plain text (CMP0053)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 string(REPLACE "@WORK@" "${WORK}" args "${ARGS}")
@@ -18,6 +20,12 @@ endif()
 string(FIND "${out}${err}" "${SAYS}" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "no message with \"${SAYS}\": ${out}${err}")
+endif()
+if(DEFINED NOT_SAYS)
+  string(FIND "${out}${err}" "${NOT_SAYS}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "printed \"${NOT_SAYS}\": ${out}${err}")
+  endif()
 endif()
 if(untouched)
   file(GLOB left "${untouched}/settings.json*")

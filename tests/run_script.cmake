@@ -3,6 +3,7 @@
 #                              "#! settings: {json}"  (a settings.json to start from)
 #                              "#! file NAME: text"  (any other file of the documents folder)
 #                              "#! exit: N"  (expected exit code, default 0)
+cmake_policy(VERSION 3.20)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/docs ${WORK}/shots)
 file(STRINGS ${SCRIPT} header REGEX "^#! ")

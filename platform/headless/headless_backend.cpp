@@ -54,9 +54,17 @@ bool RecordingAudio::playing(int channel) const {
 }
 
 void ConsoleLog::line(const std::string& text) {
+  keep(text, !quiet_);
+}
+
+void ConsoleLog::detail(const std::string& text) {
+  keep(text, !quiet_ && verbose_);
+}
+
+void ConsoleLog::keep(const std::string& text, bool print) {
   lines.push_back(text);
   keepNewest(lines, kKept);
-  if (!quiet_) std::cout << text << std::endl;
+  if (print) std::cout << text << std::endl;
 }
 
 }  // namespace qm

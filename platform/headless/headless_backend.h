@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services.h"
+#include "engine/port/services.h"
 
 namespace qm {
 
@@ -60,16 +60,20 @@ class RecordingAudio : public Audio {
   int reserved = 0;
 };
 
-// Prints each line (unless quiet) and keeps the newest kKept to check against.
+// Keeps the newest kKept lines, details too, to check against. Prints each line unless
+// quiet, and the details only when verbose.
 class ConsoleLog : public Log {
  public:
   static constexpr size_t kKept = 2000;
-  explicit ConsoleLog(bool quiet = false) : quiet_(quiet) {}
+  explicit ConsoleLog(bool quiet = false, bool verbose = false)
+      : quiet_(quiet), verbose_(verbose) {}
   void line(const std::string& text) override;
+  void detail(const std::string& text) override;
   std::vector<std::string> lines;
 
  private:
-  bool quiet_;
+  void keep(const std::string& text, bool print);
+  bool quiet_, verbose_;
 };
 
 }  // namespace qm

@@ -72,14 +72,14 @@ DeviceSlot& deviceSlot() {
 
 // The device's format: 16-bit samples always (SDL converts if the hardware differs), at the
 // rate and channel count it gave.
-struct Spec {
+struct DeviceFormat {
   bool open = false;
   int rate = 0, channels = 0;
 };
 
 // The whole sound at the device's rate and channel count.
-bool decodeForDevice(std::shared_ptr<const std::string> bytes, SoundFormat format, const Spec& dev,
-                     std::vector<uint8_t>& out) {
+bool decodeForDevice(std::shared_ptr<const std::string> bytes, SoundFormat format,
+                     const DeviceFormat& dev, std::vector<uint8_t>& out) {
   out.clear();
   auto decoder = openSoundDecoder(std::move(bytes), format);
   std::vector<int16_t> pcm;
@@ -135,9 +135,10 @@ struct SdlAudio::Core {
   State state = State::Opening;
   std::string problem;   // why it is silent, until it is logged
   bool closing = false;  // the SdlAudio has gone
-  std::promise<Spec> specPromise;
-  std::shared_future<Spec> spec = specPromise.get_future().share();
-  Spec dev;
+  std::promise<DeviceFormat> formatPromise;
+  // What the device turned out to be, once the opener has tried.
+  std::shared_future<DeviceFormat> opened = formatPromise.get_future().share();
+  DeviceFormat dev;
   SDL_AudioDeviceID device = 0;
   int reserved = 0;
   std::vector<std::unique_ptr<Sound>> sounds;
@@ -191,7 +192,7 @@ struct SdlAudio::Core {
       slot.cv.wait(lock, [&] { return !slot.busy; });
       slot.busy = true;
     }
-    Spec s;
+    DeviceFormat s;
     std::string problem;
     SDL_AudioDeviceID device = 0;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -211,7 +212,7 @@ struct SdlAudio::Core {
         problem = std::string("audio: silent, cannot open the device: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
       } else {
-        s = Spec{true, have.freq, have.channels};
+        s = DeviceFormat{true, have.freq, have.channels};
       }
     }
     if (!s.open) {
@@ -219,7 +220,7 @@ struct SdlAudio::Core {
       slot.busy = false;
       slot.cv.notify_all();
     }
-    core->specPromise.set_value(s);
+    core->formatPromise.set_value(s);
     std::unique_lock<std::mutex> lock(core->m);
     if (!s.open) {
       core->state = State::Silent;
@@ -389,7 +390,7 @@ void SdlAudio::settle() {
 
 bool SdlAudio::silent() const {
   if (!core_) return true;
-  const bool open = core_->spec.get().open;
+  const bool open = core_->opened.get().open;
   logProblem();
   return !open;
 }
@@ -453,9 +454,9 @@ int SdlAudio::load(const std::string& path, bool stream) {
   } else {
     // Decoded for the device once it is open, away from the game's thread.
     Sound* raw = s.get();
-    std::shared_future<Spec> spec = core_->spec;
-    raw->decoding = std::async(std::launch::async, [raw, bytes, format, spec] {
-      const Spec dev = spec.get();
+    std::shared_future<DeviceFormat> device = core_->opened;
+    raw->decoding = std::async(std::launch::async, [raw, bytes, format, device] {
+      const DeviceFormat dev = device.get();
       return dev.open && decodeForDevice(bytes, format, dev, raw->pcm);
     });
   }

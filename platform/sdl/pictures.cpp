@@ -17,7 +17,7 @@
 #include <thread>
 
 #include "platform/sdl/sdl_internal.h"
-#include "rooms/asset_contract.h"
+#include "rooms/table/asset_contract.h"
 
 namespace qm {
 namespace sdl {

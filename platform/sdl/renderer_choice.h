@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/services.h"
+#include "engine/port/services.h"
 
 struct SDL_Renderer;
 struct SDL_Window;

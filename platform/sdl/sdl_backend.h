@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/services.h"
+#include "engine/port/services.h"
 
 struct SDL_Renderer;
 struct SDL_Window;

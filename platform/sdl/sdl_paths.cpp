@@ -4,14 +4,6 @@
 
 namespace qm {
 
-std::string sdlPrefPath() {
-  char* p = SDL_GetPrefPath("Quillmere", "Quillmere");
-  if (!p) return {};
-  std::string s = p;
-  SDL_free(p);
-  return s;
-}
-
 std::string sdlBasePath() {
   char* p = SDL_GetBasePath();
   if (!p) return {};

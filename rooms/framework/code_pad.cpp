@@ -1,7 +1,7 @@
 #include "rooms/framework/code_pad.h"
 
-#include "app/context.h"
-#include "app/globals.h"
+#include "game/context.h"
+#include "game/globals.h"
 
 namespace game::utility {
 

@@ -1,7 +1,7 @@
 #include "rooms/framework/hud_art.h"
 
-#include "app/context.h"
-#include "app/globals.h"
+#include "game/context.h"
+#include "game/globals.h"
 #include "rooms/framework/hint.h"
 #include "rooms/table/room_table.h"
 #include "services/ads_management.h"

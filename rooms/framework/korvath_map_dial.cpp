@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "app/context.h"
-#include "app/globals.h"
+#include "game/context.h"
+#include "game/globals.h"
 #include "rooms/framework/korvath_map.h"
 
 namespace game::Korvath_Map {

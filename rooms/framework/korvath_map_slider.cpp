@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/context.h"
+#include "game/context.h"
 #include "rooms/framework/korvath_map.h"
 
 namespace game::Korvath_Map {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/context.h"
-#include "app/globals.h"
 #include "engine/text_layout.h"
-#include "rooms/asset_contract.h"
+#include "game/context.h"
+#include "game/globals.h"
+#include "rooms/table/asset_contract.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "rooms/framework/timer_transition_cancellation.h"
 
-#include "app/context.h"
+#include "game/context.h"
 
 namespace game {
 

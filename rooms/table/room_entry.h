@@ -5,9 +5,9 @@
 #include <array>
 #include <vector>
 
-#include "rooms/framework/departure.h"
-#include "rooms/framework/hit_rect.h"
-#include "rooms/framework/view_rule.h"
+#include "rooms/table/departure.h"
+#include "rooms/table/hit_rect.h"
+#include "rooms/table/view_rule.h"
 
 namespace game {
 

@@ -10,8 +10,9 @@
 #include <map>
 #include <string>
 
-#include "app/gamesettings.h"
-#include "platform/services.h"
+#include "engine/port/services.h"
+#include "game/gamesettings.h"
+#include "game/settings_json.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // What the desktop is given about the game: the desktop entry starts the installed binary and
 // names an icon the art tool draws at every hicolor size; the AppStream metadata describes
-// that entry. The validators check each file's form, not that the files agree.
+// that entry and the version being built. The validators check each file's form, not that the
+// files agree.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -73,6 +74,9 @@ TEST(DesktopFiles, MetadataDescribesTheEntryAndTheBinary) {
   ASSERT_TRUE(std::regex_search(xml, m, std::regex("<icon type=\"stock\">([^<]*)</icon>")));
   EXPECT_EQ(m[1], desktopEntry(slurp(std::string(QM_SOURCE_DIR) + "/packaging/" + kAppId +
                                      ".desktop"))["Icon"]);
+  // The newest release, listed first, is the version the build gives the game and the .deb.
+  ASSERT_TRUE(std::regex_search(xml, m, std::regex("<release version=\"([^\"]*)\"")));
+  EXPECT_EQ(m[1], QM_VERSION);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/sdl/sdl_backend.h"
-#include "rooms/asset_contract.h"
+#include "rooms/table/asset_contract.h"
 #include "rooms/table/room_table.h"
 
 namespace {

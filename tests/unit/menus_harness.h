@@ -11,10 +11,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/context.h"
 #include "app/game_host.h"
-#include "app/gamesettings.h"
 #include "app/script_runner.h"
+#include "game/context.h"
+#include "game/gamesettings.h"
+#include "game/settings_json.h"
 
 namespace menus_test {
 

@@ -1,7 +1,7 @@
 // The level select: which cells enter their rooms, a drag against a tap, the gated cell 25,
 // the panel flags and the back key.
-#include "app/globals.h"
 #include "engine/scroll_view.h"
+#include "game/globals.h"
 #include "menus_harness.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The rating gate at the completion of room 24, as room 24 will call it.
-#include "app/globals.h"
+#include "game/globals.h"
 #include "menus_harness.h"
 #include "services/rating.h"
 

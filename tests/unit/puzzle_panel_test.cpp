@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "game/globals.h"
 #include "menus_harness.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <random>
 
 #include "app/game_host.h"
-#include "app/gamesettings.h"
-#include "app/globals.h"
+#include "game/gamesettings.h"
+#include "game/globals.h"
 #include "rooms/framework/room_scene.h"
 
 namespace {

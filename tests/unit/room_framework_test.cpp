@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "app/game_host.h"
-#include "app/globals.h"
 #include "app/script_runner.h"
+#include "game/globals.h"
 #include "rooms/framework/hud_art.h"
 #include "rooms/framework/room_scene.h"
 #include "rooms/framework/timer_transition_cancellation.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "rooms/asset_contract.h"
+#include "rooms/table/asset_contract.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/game_host.h"
-#include "app/globals.h"
+#include "game/globals.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_internal.h"
 

@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/gamesettings.h"
+#include "game/gamesettings.h"
+#include "game/settings_json.h"
 #include "platform/file_storage.h"
 #include "platform/headless/headless_backend.h"
 

@@ -5,10 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "app/game_host.h"
-#include "app/gamesettings.h"
-#include "app/globals.h"
+#include "game/gamesettings.h"
+#include "game/globals.h"
 
 namespace {
 

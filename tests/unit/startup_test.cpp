@@ -6,14 +6,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
-#include "app/context.h"
 #include "app/game_host.h"
-#include "app/gamesettings.h"
-#include "app/globals.h"
-#include "app/sfx.h"
 #include "engine/tree_dump.h"
+#include "game/context.h"
+#include "game/gamesettings.h"
+#include "game/globals.h"
+#include "game/sfx.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST(Assets, EveryPictureAScenePutsOnScreenExists) {
       game::globals().levelInPlay = std::stoi(name.substr(5));
     e.scenes().gotoScene(name);
     e.frame(0);
-    for (auto& o : qm::dumpTree(e.stage().root()))
+    for (auto& o : nlohmann::json::parse(qm::dumpTree(e.stage().root())))
       if (o.contains("path")) paths.insert(o["path"].get<std::string>());
   }
   for (const char* sound : {"assets/audio/music.ogg", "assets/audio/music.aac",

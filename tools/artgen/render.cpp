@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "rooms/asset_contract.h"
+#include "rooms/table/asset_contract.h"
 #include "tools/artgen/registry_internal.h"
 
 namespace art {

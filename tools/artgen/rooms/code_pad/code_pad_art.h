@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rooms/asset_contract.h"
+#include "rooms/table/asset_contract.h"
 #include "rooms/table/room_table.h"
 #include "tools/artgen/kit.h"
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "rooms/asset_contract.h"
+#include "rooms/table/asset_contract.h"
 #include "rooms/table/room_table.h"
 #include "tools/artgen/kit.h"
 #include "tools/artgen/rooms/dial/dial_rings.h"

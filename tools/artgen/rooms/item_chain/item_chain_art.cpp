@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "rooms/asset_contract.h"
+#include "rooms/table/asset_contract.h"
 
 namespace art::itemchain {
 

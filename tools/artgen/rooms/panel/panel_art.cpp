@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rooms/asset_contract.h"
+#include "rooms/table/asset_contract.h"
 #include "tools/artgen/kit/paint.h"
 #include "tools/artgen/registry.h"
 

@@ -3,7 +3,7 @@
 // screen on the right) asks for three languages in that order: Thai, English, Urdu.
 #include <cmath>
 
-#include "rooms/asset_contract.h"
+#include "rooms/table/asset_contract.h"
 #include "tools/artgen/kit.h"
 #include "tools/artgen/kit/paint.h"
 #include "tools/artgen/registry.h"

@@ -5,7 +5,7 @@
 // items it gives appear, the view changes, the named action runs.
 #include <vector>
 
-#include "rooms/framework/hit_rect.h"
+#include "rooms/table/hit_rect.h"
 
 namespace game {
 

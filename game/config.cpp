@@ -1,4 +1,4 @@
-#include "app/config.h"
+#include "game/config.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

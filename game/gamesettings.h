@@ -1,8 +1,10 @@
 #pragma once
 // The persisted settings: one JSON object, written whole to settings.json after every change.
-// Members the game does not know are kept and written back.
+// Members the game does not know are kept and written back. The JSON itself stays inside
+// game/gamesettings.cpp; game/settings_json.h has the decoder and the first-run table for the
+// few that work on the file's text.
 #include <cstddef>
-#include <nlohmann/json.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,21 +27,20 @@ constexpr int kMaxRatedUsCount = 1000000000;
 constexpr size_t kMaxSettingsBytes = 1u << 20;
 constexpr int kMaxSettingsDepth = 64;
 
-// Decodes settings bytes into one JSON object. False, with the reason, for bytes beyond the
-// size or depth limit, text that is not JSON, and JSON that is not an object.
-bool decodeSettings(const std::string& bytes, nlohmann::json* out, std::string* why);
-
 class GameSettings {
  public:
-  nlohmann::json table = nlohmann::json::object();
+  GameSettings();
+  ~GameSettings();
+  GameSettings(GameSettings&&) noexcept;
+  GameSettings& operator=(GameSettings&&) noexcept;
 
   bool soundOn() const;  // off only when the member is exactly false
-  void setSoundOn(bool on) { table["soundOn"] = on; }
+  void setSoundOn(bool on);
   int lastLevelOpened() const;
   // Never lowers the value.
   void raiseLastLevelOpened(int candidate);
   std::string ratedUsOnAppStore() const;
-  void setRatedUsOnAppStore(const std::string& state) { table["ratedUsOnAppStore"] = state; }
+  void setRatedUsOnAppStore(const std::string& state);
   int ratedUsCount() const;
   // Held within 0 to kMaxRatedUsCount.
   void setRatedUsCount(int n);
@@ -68,17 +69,14 @@ class GameSettings {
   // The bytes of the good generation now in settings.json, which the next save that changes
   // something moves to the backup; and the bytes known to be in the backup.
   std::optional<std::string> onDisk_, backup_;
-  // The table as start-up left it. While the file is held off, what differs from it is what
-  // this session changed, laid over the file once it can be read.
-  nlohmann::json baseline_;
   std::string lastHoldMessage_;
+  // The JSON object itself, and the table as start-up left it (game/gamesettings.cpp).
+  struct Tables;
+  std::unique_ptr<Tables> tables_;
 };
 
 GameSettings& gamesettings();
 void resetGameSettings();
-
-// First-run defaults, in their order.
-nlohmann::json firstRunSettings();
 
 // Loads settings.json into gamesettings, or writes the first-run defaults when there is none.
 // - A file that exists but cannot be read is never written over: the game plays on with the

@@ -1,13 +1,26 @@
-#include "app/gamesettings.h"
+#include "game/gamesettings.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/services.h"
+#include "engine/port/services.h"
+#include "game/settings_json.h"
 
 namespace game {
 
 using nlohmann::json;
+
+struct GameSettings::Tables {
+  json table = json::object();
+  // The table as start-up left it. While the file is held off, what differs from it is what
+  // this session changed, laid over the file once it can be read.
+  json baseline;
+};
+
+GameSettings::GameSettings() : tables_(std::make_unique<Tables>()) {}
+GameSettings::~GameSettings() = default;
+GameSettings::GameSettings(GameSettings&&) noexcept = default;
+GameSettings& GameSettings::operator=(GameSettings&&) noexcept = default;
 
 static GameSettings g_settings;
 
@@ -26,33 +39,41 @@ void resetGameSettings() {
 }
 
 bool GameSettings::soundOn() const {
-  auto it = table.find("soundOn");
-  return !(it != table.end() && it->is_boolean() && !it->get<bool>());
+  auto it = tables_->table.find("soundOn");
+  return !(it != tables_->table.end() && it->is_boolean() && !it->get<bool>());
 }
 
 int GameSettings::lastLevelOpened() const {
-  auto it = table.find("lastLevelOpened");
-  if (it == table.end() || !it->is_number()) return 1;
+  auto it = tables_->table.find("lastLevelOpened");
+  if (it == tables_->table.end() || !it->is_number()) return 1;
   return clampedInt(*it, 1, kLevelCount);
 }
 
+void GameSettings::setSoundOn(bool on) {
+  tables_->table["soundOn"] = on;
+}
+
+void GameSettings::setRatedUsOnAppStore(const std::string& state) {
+  tables_->table["ratedUsOnAppStore"] = state;
+}
+
 void GameSettings::raiseLastLevelOpened(int candidate) {
-  table["lastLevelOpened"] = std::max(lastLevelOpened(), candidate);
+  tables_->table["lastLevelOpened"] = std::max(lastLevelOpened(), candidate);
 }
 
 std::string GameSettings::ratedUsOnAppStore() const {
-  auto it = table.find("ratedUsOnAppStore");
-  return it != table.end() && it->is_string() ? it->get<std::string>() : "No";
+  auto it = tables_->table.find("ratedUsOnAppStore");
+  return it != tables_->table.end() && it->is_string() ? it->get<std::string>() : "No";
 }
 
 int GameSettings::ratedUsCount() const {
-  auto it = table.find("ratedUsCount");
-  return it != table.end() && it->is_number() ? clampedInt(*it, 0, kMaxRatedUsCount) : 0;
+  auto it = tables_->table.find("ratedUsCount");
+  return it != tables_->table.end() && it->is_number() ? clampedInt(*it, 0, kMaxRatedUsCount) : 0;
 }
 
 void GameSettings::setRatedUsCount(int n) {
   // Saturates, so that a count at its cap is saved as the loader accepts it.
-  table["ratedUsCount"] = std::clamp(n, 0, kMaxRatedUsCount);
+  tables_->table["ratedUsCount"] = std::clamp(n, 0, kMaxRatedUsCount);
 }
 
 json firstRunSettings() {
@@ -234,7 +255,7 @@ struct SettingsFile {
         if (!repairMember(loaded, key, fromBackup ? (*good)[key] : value))
           repaired.push_back(key + (fromBackup ? " (from the last good save)" : ""));
       }
-      s.table = loaded;
+      s.tables_->table = loaded;
       if (repaired.empty()) {
         s.onDisk_ = r.bytes;
         s.hold_ = GameSettings::Hold::None;
@@ -245,10 +266,10 @@ struct SettingsFile {
     } else {
       problem = "settings.json could not be read (" + why + ")";
       if (good) {
-        s.table = *good;
+        s.tables_->table = *good;
         outcome = "restored the last good save from " + std::string(kSettingsBackupFile);
       } else {
-        s.table = firstRunSettings();
+        s.tables_->table = firstRunSettings();
         outcome = "started from the defaults (there is no last good save)";
       }
     }
@@ -278,11 +299,11 @@ struct SettingsFile {
     if (r.status == qm::ReadStatus::Unreadable) return false;
     if (r.status == qm::ReadStatus::Missing) {  // gone meanwhile: nothing left to keep
       s.hold_ = GameSettings::Hold::None;
-      s.baseline_ = s.table;
+      s.tables_->baseline = s.tables_->table;
       return true;
     }
     GameSettings session;
-    session.table = s.table;
+    session.tables_->table = s.tables_->table;
     const bool wasUnreadable = s.hold_ == GameSettings::Hold::Unreadable;
     bool mustSave = false;
     bool ok = adopt(r, &mustSave);
@@ -290,27 +311,27 @@ struct SettingsFile {
       say("settings.json can be read again; this session's changes go into it");
     int fileLevel = s.lastLevelOpened();
     // What this session changed is what differs from the table start-up left.
-    for (auto& [key, value] : session.table.items()) {
-      auto base = s.baseline_.find(key);
-      if (base == s.baseline_.end() || *base != value) s.table[key] = value;
+    for (auto& [key, value] : session.tables_->table.items()) {
+      auto base = s.tables_->baseline.find(key);
+      if (base == s.tables_->baseline.end() || *base != value) s.tables_->table[key] = value;
     }
     // Progress never falls, whichever side holds more of it.
-    s.table["lastLevelOpened"] = std::max(fileLevel, session.lastLevelOpened());
-    if (ok) s.baseline_ = s.table;
+    s.tables_->table["lastLevelOpened"] = std::max(fileLevel, session.lastLevelOpened());
+    if (ok) s.tables_->baseline = s.tables_->table;
     return ok;
   }
 
   void load() {
     qm::ReadResult r = storage.readChecked(kSettingsFile, kMaxSettingsBytes);
     if (r.status == qm::ReadStatus::Missing) {  // first run
-      s.table = firstRunSettings();
-      s.baseline_ = s.table;
+      s.tables_->table = firstRunSettings();
+      s.tables_->baseline = s.tables_->table;
       s.save();
       return;
     }
     if (r.status == qm::ReadStatus::Unreadable) {
-      s.table = firstRunSettings();
-      s.baseline_ = s.table;
+      s.tables_->table = firstRunSettings();
+      s.tables_->baseline = s.tables_->table;
       s.hold_ = GameSettings::Hold::Unreadable;
       sayOnce("settings.json exists but cannot be read (" + r.error +
               "); the game plays on with the defaults in memory and leaves the file as it is, "
@@ -319,7 +340,7 @@ struct SettingsFile {
     }
     bool mustSave = false;
     adopt(r, &mustSave);
-    s.baseline_ = s.table;
+    s.tables_->baseline = s.tables_->table;
     if (mustSave) s.save();
   }
 };
@@ -327,7 +348,7 @@ struct SettingsFile {
 void GameSettings::save() {
   if (!storage_) return;
   if (hold_ != Hold::None && !SettingsFile{*this, *storage_}.retry()) return;
-  std::string bytes = table.dump(2, ' ', false, json::error_handler_t::replace);
+  std::string bytes = tables_->table.dump(2, ' ', false, json::error_handler_t::replace);
   // The generation being replaced becomes the backup, when it is a good one and differs.
   if (onDisk_ && *onDisk_ != bytes && onDisk_ != backup_) {
     if (storage_->write(kSettingsBackupFile, *onDisk_)) backup_ = onDisk_;

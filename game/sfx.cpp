@@ -1,7 +1,7 @@
-#include "app/sfx.h"
+#include "game/sfx.h"
 
-#include "app/context.h"
-#include "app/gamesettings.h"
+#include "game/context.h"
+#include "game/gamesettings.h"
 
 namespace game::sfx {
 

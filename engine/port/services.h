@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/draw_list.h"
+#include "engine/port/draw_list.h"
 
 namespace qm {
 
@@ -102,10 +102,14 @@ class Storage {
   virtual std::string documentsDir() const = 0;
 };
 
+// The console. Every line is kept; `detail` lines (what the simulated networks and the
+// analytics sink do) are for whoever debugs them, and a backend may print them only when
+// asked to be verbose.
 class Log {
  public:
   virtual ~Log() = default;
   virtual void line(const std::string& text) = 0;
+  virtual void detail(const std::string& text) { line(text); }
 };
 
 // Draws a frame. The window backend presents it; the headless one only does when asked for

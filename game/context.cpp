@@ -1,4 +1,4 @@
-#include "app/context.h"
+#include "game/context.h"
 
 namespace game {
 

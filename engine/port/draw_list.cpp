@@ -1,4 +1,4 @@
-#include "platform/draw_list.h"
+#include "engine/port/draw_list.h"
 
 namespace qm {
 

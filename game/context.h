@@ -1,8 +1,8 @@
 #pragma once
 // The process-wide services the game reaches: the engine, the platform, the advert
 // components, the analytics client and the studio's settings. Set once by start-up.
-#include "app/config.h"
 #include "engine/engine.h"
+#include "game/config.h"
 #include "platform/ads.h"
 #include "platform/analytics.h"
 
