@@ -64,7 +64,9 @@ if [ "$deb" = 1 ]; then
   dpkg-deb --field "$package" Package Version Depends
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$package"
+  # --reinstall: a package of the same version from an earlier run is replaced all the same.
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --reinstall --no-install-recommends \
+    "$package"
   check_tree /usr /usr/bin/quillmere
 fi
 echo "check-install: ok"
