@@ -54,6 +54,7 @@ void SdlOutward::showMailPopup(const std::string& to, const std::string& subject
 SdlPlatform::SdlPlatform(const std::string& root, Log* l, bool withWindow,
                          const std::string& documentsDir)
     : assetRoot(root), log(l) {
+  useOneHeap();
   pictures = std::make_unique<SdlPictureLibrary>(assetRoot, log);
   text = std::make_unique<SdlTextMetrics>(log);
   audio = std::make_unique<SdlAudio>(assetRoot, log, withWindow);

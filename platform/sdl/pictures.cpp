@@ -239,6 +239,12 @@ class SdlPicture : public PictureHandle {
     return true;
   }
 
+  // Gives up what was decoded ahead and never drawn (a picture clipped away, say), so no
+  // decoded image outlives the frame it was decoded for.
+  void dropAhead() {
+    for (Variant& v : variants_) v.ahead.reset();
+  }
+
   void forget(SDL_Renderer* r) {
     auto it = std::remove_if(textures_.begin(), textures_.end(), [&](const Tex& t) {
       if (t.renderer != r) return false;
@@ -331,9 +337,15 @@ SDL_Texture* pictureTexture(PictureHandle* handle, SDL_Renderer* r, float scale)
 }
 
 void decodeAhead(const DrawList& list, SDL_Renderer* r, float scale) {
+  // What the last frame started and did not draw.
+  static std::vector<std::weak_ptr<PictureHandle>> started;
+  for (auto& w : started)
+    if (auto h = w.lock()) static_cast<SdlPicture*>(h.get())->dropAhead();
+  started.clear();
   for (const DrawCmd& c : list)
     if (c.type == DrawCmd::Picture && c.alpha > 0)
-      if (auto* p = dynamic_cast<SdlPicture*>(c.picture.get())) p->decodeAhead(r, scale);
+      if (auto* p = dynamic_cast<SdlPicture*>(c.picture.get()); p && p->decodeAhead(r, scale))
+        started.push_back(c.picture);
 }
 
 SDL_BlendMode pictureBlendMode(SDL_Texture* tex, bool additive, Uint8 alpha, float rotation) {
@@ -392,6 +404,17 @@ std::string doubleSizeName(const std::string& path) {
 }
 
 }  // namespace sdl
+
+void useOneHeap() {
+#ifdef __GLIBC__
+  // The C library gives each thread that allocates its own heap. Pictures decoded on worker
+  // threads and freed on the drawing thread then leave free memory scattered over several
+  // heaps that are never handed back whole: measured, the resident size of a run through all
+  // the rooms grew by half and crept up round after round. One heap keeps it flat; the
+  // threads allocate too little for sharing it to cost anything.
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 void handBackFreedMemory() {
 #ifdef __GLIBC__

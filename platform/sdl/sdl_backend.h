@@ -99,6 +99,9 @@ void blendOpaquePictures(bool on);
 // time, so without this the resident size would rise and fall by several MB from one room
 // to the next. The window loop calls it when the screen goes still.
 void handBackFreedMemory();
+// Makes every thread allocate from the one heap (see pictures.cpp); SdlPlatform calls it
+// before it starts any thread.
+void useOneHeap();
 bool writePng(const PixelImage& img, const std::string& path);  // RGB when fully opaque
 PixelImage readPng(const std::string& path);  // empty image when it cannot be read
 
