@@ -165,9 +165,7 @@ void plate(cairo_t* cr, double cx, double cy, double r, double tilt = 0.55) {
   cairo_scale(cr, 1, tilt);
   circle(cr, 0, 0, r * 0.55);
   cairo_restore(cr);
-  set(cr, withAlpha(darker(pal::paper, 0.25), 0.6));
-  cairo_set_line_width(cr, 1.0);
-  cairo_stroke(cr);
+  strokeWith(cr, withAlpha(darker(pal::paper, 0.25), 0.6), 1.0);
   // Blue dots on the rim.
   for (int i = 0; i < 12; ++i) {
     const double a = i * art::paint::kPi / 6;

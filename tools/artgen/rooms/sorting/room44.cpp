@@ -96,12 +96,8 @@ void bottle(cairo_t* cr, double cx, double cy, double s, Colour glass) {
   addStop(g, 0, darker(glass, 0.35));
   addStop(g, 0.35, lighter(glass, 0.2));
   addStop(g, 1, darker(glass, 0.45));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set(cr, pal::ink);
-  cairo_set_line_width(cr, std::max(1.0, s * 0.035));
-  cairo_stroke(cr);
+  art::paint::fillWith(cr, g, true);
+  strokeWith(cr, pal::ink, std::max(1.0, s * 0.035));
   // Cork, label and the shine of glass.
   roundedRect(cr, cx - neckW * 0.6, top, neckW * 1.2, s * 0.09, s * 0.02);
   fillOutline(cr, rgb(0xB98B55), pal::ink, std::max(0.8, s * 0.025));
@@ -124,21 +120,15 @@ void jar(cairo_t* cr, double cx, double cy, double s) {
   addStop(g, 0.3, lighter(kJarGlass, 0.5), 0.9);
   addStop(g, 0.7, kJarGlass, 0.9);
   addStop(g, 1, darker(kJarGlass, 0.3), 0.95);
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set(cr, darker(kJarGlass, 0.7));
-  cairo_set_line_width(cr, std::max(1.0, s * 0.035));
-  cairo_stroke(cr);
+  art::paint::fillWith(cr, g, true);
+  strokeWith(cr, darker(kJarGlass, 0.7), std::max(1.0, s * 0.035));
   // The far rim seen through the glass, and two streaks of shine.
   cairo_save(cr);
   cairo_translate(cr, cx, y + s * 0.02);
   cairo_scale(cr, w * 0.42, s * 0.05);
   cairo_arc(cr, 0, 0, 1, 0, kPi);
   cairo_restore(cr);
-  set(cr, withAlpha(darker(kJarGlass, 0.5), 0.6));
-  cairo_set_line_width(cr, std::max(0.8, s * 0.02));
-  cairo_stroke(cr);
+  strokeWith(cr, withAlpha(darker(kJarGlass, 0.5), 0.6), std::max(0.8, s * 0.02));
   roundedRect(cr, x + w * 0.14, y + h * 0.14, w * 0.12, h * 0.66, w * 0.06);
   set(cr, withAlpha(pal::white, 0.85));
   cairo_fill(cr);
@@ -172,21 +162,15 @@ void tinCan(cairo_t* cr, double cx, double cy, double s) {
   addStop(g, 0.3, lighter(pal::steel, 0.55));
   addStop(g, 0.55, pal::steel);
   addStop(g, 1, darker(pal::steel, 0.4));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set(cr, pal::ink);
-  cairo_set_line_width(cr, lw);
-  cairo_stroke(cr);
+  art::paint::fillWith(cr, g, true);
+  strokeWith(cr, pal::ink, lw);
   // Ribs.
   for (int i = 1; i <= 4; ++i) {
     const double yy = top + h * i / 5.0;
     cairo_move_to(cr, x, yy);
     cairo_curve_to(cr, x, yy + ry, x + w, yy + ry, x + w, yy);
   }
-  set(cr, withAlpha(darker(pal::steel, 0.5), 0.8));
-  cairo_set_line_width(cr, std::max(0.7, s * 0.025));
-  cairo_stroke(cr);
+  strokeWith(cr, withAlpha(darker(pal::steel, 0.5), 0.8), std::max(0.7, s * 0.025));
   // Open top: the dark inside inside a bright rim.
   cairo_save(cr);
   cairo_translate(cr, cx, top);
@@ -195,9 +179,7 @@ void tinCan(cairo_t* cr, double cx, double cy, double s) {
   cairo_restore(cr);
   set(cr, darker(pal::steel, 0.6));
   cairo_fill_preserve(cr);
-  set(cr, pal::ink);
-  cairo_set_line_width(cr, lw);
-  cairo_stroke(cr);
+  strokeWith(cr, pal::ink, lw);
 }
 
 // A drinks can: slim aluminium with a ring pull.
@@ -209,12 +191,8 @@ void drinksCan(cairo_t* cr, double cx, double cy, double s) {
   addStop(g, 0, darker(pal::sky, 0.35));
   addStop(g, 0.35, lighter(pal::sky, 0.5));
   addStop(g, 1, darker(pal::sky, 0.45));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set(cr, pal::ink);
-  cairo_set_line_width(cr, lw);
-  cairo_stroke(cr);
+  art::paint::fillWith(cr, g, true);
+  strokeWith(cr, pal::ink, lw);
   cairo_rectangle(cr, x + lw / 2, top + h * 0.1, w - lw, h * 0.06);
   cairo_rectangle(cr, x + lw / 2, top + h * 0.84, w - lw, h * 0.06);
   set(cr, lighter(pal::steel, 0.3));
@@ -245,20 +223,14 @@ void recyclingBin(cairo_t* cr, double x, double y, double w, double h, Colour bo
   addStop(g, 0, darker(body, 0.2));
   addStop(g, 0.35, lighter(body, 0.18));
   addStop(g, 1, darker(body, 0.3));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set(cr, darker(body, 0.6));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  art::paint::fillWith(cr, g, true);
+  strokeWith(cr, darker(body, 0.6), 2);
   // Two ribs down the front.
   for (double fx : {x + 9, x + w - 9}) {
     cairo_move_to(cr, fx, bodyTop + 4);
     cairo_line_to(cr, fx + (fx < x + w / 2 ? 2 : -2), bodyBottom - 3);
   }
-  set(cr, withAlpha(darker(body, 0.45), 0.7));
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  strokeWith(cr, withAlpha(darker(body, 0.45), 0.7), 1.2);
   // Lid with a grip.
   roundedRect(cr, x + w / 2 - 10, y - 3, 20, 6, 2);
   fillOutline(cr, darker(body, 0.15), darker(body, 0.6), 1.3);
@@ -266,12 +238,8 @@ void recyclingBin(cairo_t* cr, double x, double y, double w, double h, Colour bo
   cairo_pattern_t* lg = cairo_pattern_create_linear(0, y, 0, y + lidH);
   addStop(lg, 0, lighter(body, 0.25));
   addStop(lg, 1, darker(body, 0.15));
-  cairo_set_source(cr, lg);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(lg);
-  set(cr, darker(body, 0.6));
-  cairo_set_line_width(cr, 1.8);
-  cairo_stroke(cr);
+  art::paint::fillWith(cr, lg, true);
+  strokeWith(cr, darker(body, 0.6), 1.8);
   gloss(cr, x - 1, y + 1, w + 2, lidH - 4, 3, 0.3);
   // The opening: a letter-box slot or a round hole.
   const double my = bodyTop + 10;
@@ -282,9 +250,7 @@ void recyclingBin(cairo_t* cr, double x, double y, double w, double h, Colour bo
   }
   set(cr, rgb(0x18120E));
   cairo_fill_preserve(cr);
-  set(cr, lighter(body, 0.4));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  strokeWith(cr, lighter(body, 0.4), 1.5);
   // The label.
   const double lx = x + 9, ly = my + 12, lwid = w - 18, lh = bodyBottom - 6 - ly;
   roundedRect(cr, lx, ly, lwid, lh, 3);

@@ -60,9 +60,7 @@ void block(cairo_t* cr, Shape shape, double cx, double cy, double s, Colour pain
   cairo_pattern_t* g = cairo_pattern_create_linear(cx - s / 2, cy - s / 2, cx + s / 2, cy + s / 2);
   addStop(g, 0, lighter(paint, 0.3));
   addStop(g, 1, darker(paint, 0.08));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
+  art::paint::fillWith(cr, g, true);
   {
     Saved sv(cr);
     cairo_clip_preserve(cr);
@@ -71,13 +69,9 @@ void block(cairo_t* cr, Shape shape, double cx, double cy, double s, Colour pain
       cairo_curve_to(cr, cx - s * 0.3, cy + i * s * 0.13 - s * 0.04, cx + s * 0.3,
                      cy + i * s * 0.13 + s * 0.04, cx + s, cy + i * s * 0.13);
     }
-    set(cr, withAlpha(darker(paint, 0.4), 0.18));
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
+    strokeWith(cr, withAlpha(darker(paint, 0.4), 0.18), 0.8);
   }
-  set(cr, pal::ink);
-  cairo_set_line_width(cr, 1.8);
-  cairo_stroke(cr);
+  strokeWith(cr, pal::ink, 1.8);
 }
 
 // A toy box of honey-coloured wood with a hole of `shape` cut through its front, `holeS`
@@ -104,12 +98,8 @@ void toyBox(cairo_t* cr, double x, double y, double w, double h, Shape shape, do
   addStop(g, 0, darker(wood, 0.12));
   addStop(g, 0.4, lighter(wood, 0.15));
   addStop(g, 1, darker(wood, 0.2));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set(cr, darker(wood, 0.6));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  art::paint::fillWith(cr, g, true);
+  strokeWith(cr, darker(wood, 0.6), 2);
   woodGrain(cr, x + 2, fy + 2, w - 4, y + h - fy - 4, wood, seedOf("toybox") + uint64_t(x), false);
   // Corner posts and a top rail.
   for (double px : {x, x + w - 6}) {
@@ -127,12 +117,8 @@ void toyBox(cairo_t* cr, double x, double y, double w, double h, Shape shape, do
   cairo_pattern_t* in = cairo_pattern_create_linear(0, hcy - holeS / 2, 0, hcy + holeS / 2);
   addStop(in, 0, rgb(0x0E0906));
   addStop(in, 1, rgb(0x2A1C12));
-  cairo_set_source(cr, in);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(in);
-  set(cr, lighter(wood, 0.35));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  art::paint::fillWith(cr, in, true);
+  strokeWith(cr, lighter(wood, 0.35), 1.5);
 }
 
 // ------------------------------------------------------------------ the room

@@ -47,17 +47,11 @@ void apple(cairo_t* cr, double cx, double cy, double s) {
       cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.3, r * 0.1, cx, cy, r * 1.2);
   addStop(g, 0, rgb(0xF06A5A));
   addStop(g, 1, rgb(0xA8201C));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set(cr, pal::ink);
-  cairo_set_line_width(cr, lineFor(s));
-  cairo_stroke(cr);
+  art::paint::fillWith(cr, g, true);
+  strokeWith(cr, pal::ink, lineFor(s));
   cairo_move_to(cr, cx, cy - r * 0.65);
   cairo_curve_to(cr, cx, cy - r * 0.95, cx + r * 0.1, cy - r * 1.15, cx + r * 0.22, cy - r * 1.3);
-  set(cr, pal::walnut);
-  cairo_set_line_width(cr, std::max(1.0, s * 0.05));
-  cairo_stroke(cr);
+  strokeWith(cr, pal::walnut, std::max(1.0, s * 0.05));
   leafAt(cr, cx + r * 0.08, cy - r * 0.95, r * 0.75, -30);
   cairo_new_sub_path(cr);
   cairo_arc(cr, cx - r * 0.45, cy - r * 0.3, r * 0.16, 0, 2 * kPi);
@@ -78,9 +72,7 @@ void pear(cairo_t* cr, double cx, double cy, double s) {
   fillOutline(cr, rgb(0xB9C94A), pal::ink, lineFor(s));
   cairo_move_to(cr, cx, cy - s * 0.37);
   cairo_line_to(cr, cx + s * 0.04, cy - s * 0.5);
-  set(cr, pal::walnut);
-  cairo_set_line_width(cr, std::max(1.0, s * 0.05));
-  cairo_stroke(cr);
+  strokeWith(cr, pal::walnut, std::max(1.0, s * 0.05));
 }
 
 void grapes(cairo_t* cr, double cx, double cy, double s) {
@@ -93,9 +85,7 @@ void grapes(cairo_t* cr, double cx, double cy, double s) {
       sphere(cr, x, y, r, rgb(0xA67BC8), rgb(0x4A2466));
       cairo_new_sub_path(cr);
       cairo_arc(cr, x, y, r, 0, 2 * kPi);
-      set(cr, withAlpha(pal::ink, 0.8));
-      cairo_set_line_width(cr, std::max(0.6, s * 0.02));
-      cairo_stroke(cr);
+      strokeWith(cr, withAlpha(pal::ink, 0.8), std::max(0.6, s * 0.02));
     }
     y += r * 1.55;
   }
@@ -114,18 +104,12 @@ void banana(cairo_t* cr, double cx, double cy, double s) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, -s * 0.05, 0, s * 0.3);
   addStop(g, 0, rgb(0xF7DB5A));
   addStop(g, 1, rgb(0xD9A922));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set(cr, pal::ink);
-  cairo_set_line_width(cr, lineFor(s));
-  cairo_stroke(cr);
+  art::paint::fillWith(cr, g, true);
+  strokeWith(cr, pal::ink, lineFor(s));
   // A ridge along the middle and the dark tips.
   cairo_move_to(cr, -w * 0.8, s * 0.02);
   cairo_curve_to(cr, -w * 0.3, s * 0.24, w * 0.4, s * 0.22, w * 0.85, -s * 0.08);
-  set(cr, withAlpha(rgb(0xB08420), 0.7));
-  cairo_set_line_width(cr, std::max(0.6, s * 0.025));
-  cairo_stroke(cr);
+  strokeWith(cr, withAlpha(rgb(0xB08420), 0.7), std::max(0.6, s * 0.025));
   for (double tx : {-w, w}) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, tx, tx < 0 ? -s * 0.05 : -s * 0.12, s * 0.045, 0, 2 * kPi);
@@ -158,19 +142,13 @@ void carrot(cairo_t* cr, double cx, double cy, double s) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, -w / 2, 0, w / 2);
   addStop(g, 0, rgb(0xF7A046));
   addStop(g, 1, rgb(0xD0601A));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set(cr, pal::ink);
-  cairo_set_line_width(cr, lineFor(s));
-  cairo_stroke(cr);
+  art::paint::fillWith(cr, g, true);
+  strokeWith(cr, pal::ink, lineFor(s));
   for (double t : {-0.25, 0.0, 0.2}) {
     cairo_move_to(cr, len * t, -w * 0.3);
     cairo_line_to(cr, len * t + w * 0.1, -w * 0.05);
   }
-  set(cr, withAlpha(rgb(0x8A3A10), 0.7));
-  cairo_set_line_width(cr, std::max(0.6, s * 0.025));
-  cairo_stroke(cr);
+  strokeWith(cr, withAlpha(rgb(0x8A3A10), 0.7), std::max(0.6, s * 0.025));
 }
 
 void cabbage(cairo_t* cr, double cx, double cy, double s) {
@@ -178,9 +156,7 @@ void cabbage(cairo_t* cr, double cx, double cy, double s) {
   sphere(cr, cx, cy, r, rgb(0xB8DA8A), rgb(0x4E8A3A));
   cairo_new_sub_path(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-  set(cr, pal::ink);
-  cairo_set_line_width(cr, lineFor(s));
-  cairo_stroke(cr);
+  strokeWith(cr, pal::ink, lineFor(s));
   // Leaf veins and the curled outer leaves.
   for (double a : {-2.3, -1.6, -0.9}) {
     cairo_move_to(cr, cx, cy + r * 0.5);
@@ -188,16 +164,12 @@ void cabbage(cairo_t* cr, double cx, double cy, double s) {
                    cx + std::cos(a) * r * 0.7, cy + std::sin(a) * r * 0.8, cx + std::cos(a) * r,
                    cy + std::sin(a) * r);
   }
-  set(cr, withAlpha(rgb(0xEAF5D6), 0.9));
-  cairo_set_line_width(cr, std::max(0.7, s * 0.03));
-  cairo_stroke(cr);
+  strokeWith(cr, withAlpha(rgb(0xEAF5D6), 0.9), std::max(0.7, s * 0.03));
   cairo_move_to(cr, cx - r, cy);
   cairo_curve_to(cr, cx - r * 0.6, cy + r * 0.5, cx - r * 0.2, cy + r * 0.2, cx, cy + r);
   cairo_move_to(cr, cx + r, cy);
   cairo_curve_to(cr, cx + r * 0.6, cy + r * 0.5, cx + r * 0.2, cy + r * 0.2, cx, cy + r);
-  set(cr, withAlpha(darker(pal::leaf, 0.5), 0.8));
-  cairo_set_line_width(cr, std::max(0.7, s * 0.03));
-  cairo_stroke(cr);
+  strokeWith(cr, withAlpha(darker(pal::leaf, 0.5), 0.8), std::max(0.7, s * 0.03));
 }
 
 void onion(cairo_t* cr, double cx, double cy, double s) {
@@ -214,9 +186,7 @@ void onion(cairo_t* cr, double cx, double cy, double s) {
     cairo_curve_to(cr, cx + k * r * 1.6, by - r * 0.5, cx + k * r * 1.6, by + r * 0.3, cx,
                    by + r * 0.7);
   }
-  set(cr, withAlpha(rgb(0x7A4A20), 0.6));
-  cairo_set_line_width(cr, std::max(0.6, s * 0.025));
-  cairo_stroke(cr);
+  strokeWith(cr, withAlpha(rgb(0x7A4A20), 0.6), std::max(0.6, s * 0.025));
 }
 
 // A crusty bloomer loaf with slashes across its top.
@@ -230,20 +200,14 @@ void loaf(cairo_t* cr, double cx, double cy, double s) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - h * 1.1, 0, cy + h * 0.9);
   addStop(g, 0, rgb(0xE0A85A));
   addStop(g, 1, rgb(0x9A5A24));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set(cr, pal::ink);
-  cairo_set_line_width(cr, lineFor(s));
-  cairo_stroke(cr);
+  art::paint::fillWith(cr, g, true);
+  strokeWith(cr, pal::ink, lineFor(s));
   for (double k : {-0.55, -0.1, 0.35}) {
     cairo_move_to(cr, cx + k * w, cy - h * 0.75);
     cairo_curve_to(cr, cx + (k + 0.1) * w, cy - h * 0.85, cx + (k + 0.25) * w, cy - h * 0.6,
                    cx + (k + 0.3) * w, cy - h * 0.3);
   }
-  set(cr, rgb(0xF6DDA6));
-  cairo_set_line_width(cr, std::max(1.0, s * 0.05));
-  cairo_stroke(cr);
+  strokeWith(cr, rgb(0xF6DDA6), std::max(1.0, s * 0.05));
 }
 
 // A round cob loaf with a cross cut.
@@ -257,19 +221,13 @@ void cob(cairo_t* cr, double cx, double cy, double s) {
   cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - r, 0, cy + r);
   addStop(g, 0, rgb(0xDDA255));
   addStop(g, 1, rgb(0x8E5020));
-  cairo_set_source(cr, g);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
-  set(cr, pal::ink);
-  cairo_set_line_width(cr, lineFor(s));
-  cairo_stroke(cr);
+  art::paint::fillWith(cr, g, true);
+  strokeWith(cr, pal::ink, lineFor(s));
   cairo_move_to(cr, cx - r * 0.45, cy - r * 0.35);
   cairo_line_to(cr, cx + r * 0.45, cy + r * 0.1);
   cairo_move_to(cr, cx + r * 0.45, cy - r * 0.35);
   cairo_line_to(cr, cx - r * 0.45, cy + r * 0.1);
-  set(cr, rgb(0xF6DDA6));
-  cairo_set_line_width(cr, std::max(1.0, s * 0.05));
-  cairo_stroke(cr);
+  strokeWith(cr, rgb(0xF6DDA6), std::max(1.0, s * 0.05));
 }
 
 // ------------------------------------------------------------------ signs

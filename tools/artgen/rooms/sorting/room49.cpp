@@ -47,9 +47,7 @@ void glove(cairo_t* cr, double cx, double cy, double s, Colour c) {
     cairo_move_to(cr, k * u, -0.2 * u);
     cairo_line_to(cr, k * u * 0.8, 1.6 * u);
   }
-  set(cr, withAlpha(darker(c, 0.5), 0.8));
-  cairo_set_line_width(cr, lineFor(s) * 0.7);
-  cairo_stroke(cr);
+  strokeWith(cr, withAlpha(darker(c, 0.5), 0.8), lineFor(s) * 0.7);
   roundedRect(cr, -2.3 * u, 3.0 * u, 4.6 * u, 1.7 * u, 0.4 * u);
   fillOutline(cr, darker(c, 0.25), pal::ink, lineFor(s));
 }
@@ -87,9 +85,7 @@ void mitten(cairo_t* cr, double cx, double cy, double s, Colour c) {
     cairo_move_to(cr, k * u, 2.6 * u);
     cairo_line_to(cr, k * u, 4.4 * u);
   }
-  set(cr, withAlpha(darker(pal::cream, 0.4), 0.9));
-  cairo_set_line_width(cr, lineFor(s) * 0.6);
-  cairo_stroke(cr);
+  strokeWith(cr, withAlpha(darker(pal::cream, 0.4), 0.9), lineFor(s) * 0.6);
 }
 
 // A sock, cuff up, the foot pointing right; `stripes` gives it bands of `band`.
@@ -130,9 +126,7 @@ void sock(cairo_t* cr, double cx, double cy, double s, Colour c, bool stripes, C
     cairo_fill(cr);
   }
   outline();
-  set(cr, pal::ink);
-  cairo_set_line_width(cr, lineFor(s));
-  cairo_stroke(cr);
+  strokeWith(cr, pal::ink, lineFor(s));
   // The ribbed cuff.
   cairo_rectangle(cr, -2.4 * u, -4.6 * u, 3.2 * u, 1.3 * u);
   fillOutline(cr, lighter(c, 0.15), pal::ink, lineFor(s));
@@ -140,9 +134,7 @@ void sock(cairo_t* cr, double cx, double cy, double s, Colour c, bool stripes, C
     cairo_move_to(cr, k * u, -4.5 * u);
     cairo_line_to(cr, k * u, -3.4 * u);
   }
-  set(cr, withAlpha(darker(c, 0.45), 0.8));
-  cairo_set_line_width(cr, lineFor(s) * 0.6);
-  cairo_stroke(cr);
+  strokeWith(cr, withAlpha(darker(c, 0.45), 0.8), lineFor(s) * 0.6);
 }
 
 const Colour kLeather = rgb(0x8A5A34), kMitten = rgb(0x3F8F5A);
@@ -173,9 +165,7 @@ void washingLine(cairo_t* cr) {
   set(cr, rgb(0xE9E2D0));
   cairo_set_line_width(cr, 1.8);
   cairo_stroke_preserve(cr);
-  set(cr, withAlpha(pal::ink, 0.35));
-  cairo_set_line_width(cr, 0.6);
-  cairo_stroke(cr);
+  strokeWith(cr, withAlpha(pal::ink, 0.35), 0.6);
   // Two pegs for each thing on the line, at the tiles' top corners.
   for (int i = 1; i <= 4; ++i) {
     const double cx = 60.0 * i;
