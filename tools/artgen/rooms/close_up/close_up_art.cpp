@@ -30,12 +30,6 @@ void detailFinish(cairo_t* cr) {
 
 }  // namespace
 
-std::string viewPath(int number, int view) {
-  return contract::roomFile(number, row(number).views.at(view).file);
-}
-std::string exitPath(int number) {
-  return contract::roomFile(number, row(number).exitView);
-}
 Hit spotOf(int number, int view) {
   for (const game::ViewRule& r : row(number).rules)
     if (r.view == 0 && r.goToView == view) return r.rect;
@@ -50,7 +44,7 @@ void declareRoom(int number, Scene scene, const std::vector<Window>& windows) {
     scene(cr, false);
     roomFinish(cr);
   });
-  art::picture(exitPath(number), kRoomW, kRoomH, [scene](cairo_t* cr) {
+  art::picture(exitViewPath(number), kRoomW, kRoomH, [scene](cairo_t* cr) {
     scene(cr, true);
     roomFinish(cr);
   });

@@ -14,14 +14,15 @@
 #include "rooms/table/asset_contract.h"
 #include "rooms/table/room_table.h"
 #include "tools/artgen/kit.h"
+#include "tools/artgen/rooms/room_files.h"
 
 namespace art::closeup {
 
 using Hit = game::HitRect;
 
 // Picture paths of close-up room `number`, as its row in the rooms' table names them.
-std::string viewPath(int number, int view);  // view 0 is the main view
-std::string exitPath(int number);
+using room_files::exitViewPath;
+using room_files::viewPath;
 // The main-view rectangle that opens close-up `view`, and the one that brings the code pad.
 Hit spotOf(int number, int view);
 Hit padOf(int number);

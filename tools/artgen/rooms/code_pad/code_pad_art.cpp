@@ -20,15 +20,6 @@ void strokeWith(cairo_t* cr, Colour c, double w) {
   cairo_stroke(cr);
 }
 
-std::string roomPath(int number, const std::string& file) {
-  return game::asset_contract::roomFile(number, file);
-}
-std::string mainViewPath(int number) {
-  return roomPath(number, game::findRoom(number)->mainView());
-}
-std::string exitViewPath(int number) {
-  return roomPath(number, game::findRoom(number)->exitView);
-}
 Hit padOf(int number) {
   return game::findRoom(number)->ruleFor(game::Action::SlidePad)->rect;
 }

@@ -10,6 +10,7 @@
 #include "rooms/table/asset_contract.h"
 #include "rooms/table/room_table.h"
 #include "tools/artgen/kit.h"
+#include "tools/artgen/rooms/room_files.h"
 
 namespace art::codepad {
 
@@ -22,9 +23,9 @@ using paint::rad;
 using Hit = game::HitRect;
 
 // Picture paths of code-pad room `number`, as its row in the rooms' table names them.
-std::string roomPath(int number, const std::string& file);
-std::string mainViewPath(int number);
-std::string exitViewPath(int number);
+using room_files::exitViewPath;
+using room_files::mainViewPath;
+using room_files::roomPath;
 // The lock's rectangle of room `number`, from the same row.
 Hit padOf(int number);
 

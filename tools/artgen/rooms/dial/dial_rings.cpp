@@ -134,13 +134,6 @@ std::array<std::string, 4> ringFiles(int number) {
   return files;
 }
 
-std::string mainViewPath(int number) {
-  return roomDir(number) + game::findRoom(number)->mainView();
-}
-std::string exitViewPath(int number) {
-  return roomDir(number) + game::findRoom(number)->exitView;
-}
-
 std::array<double, 4> startAngles(int number) {
   std::array<double, 4> a;
   for (int k = 0; k < 4; ++k) a[k] = game::findRoom(number)->dial.start[k];

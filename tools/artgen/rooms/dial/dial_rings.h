@@ -21,6 +21,7 @@
 #include "rooms/table/asset_contract.h"
 #include "rooms/table/room_table.h"
 #include "tools/artgen/kit.h"
+#include "tools/artgen/rooms/room_files.h"
 
 namespace art::rings {
 
@@ -41,8 +42,8 @@ struct Dial {
 // The files of dial room `number` as its row in the dial rooms' table names them.
 std::string roomDir(int number);  // "assets/doors/door31/"
 std::array<std::string, 4> ringFiles(int number);
-std::string mainViewPath(int number);
-std::string exitViewPath(int number);
+using room_files::exitViewPath;
+using room_files::mainViewPath;
 // The rings' angles when the room opens.
 std::array<double, 4> startAngles(int number);
 

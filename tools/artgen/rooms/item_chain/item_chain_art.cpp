@@ -21,18 +21,6 @@ const game::RoomEntry& row(int room) {
 }
 }  // namespace
 
-std::string roomPath(int room, const std::string& file) {
-  return game::asset_contract::roomFile(room, file);
-}
-
-std::string viewPath(int room, int view) {
-  return roomPath(room, row(room).views.at(view).file);
-}
-
-std::string exitPath(int room) {
-  return roomPath(room, row(room).exitView);
-}
-
 std::string itemPath(int room, const std::string& itemName) {
   for (const game::ItemFile& it : row(room).items)
     if (itemName == it.name) return roomPath(room, it.file);

@@ -10,6 +10,7 @@
 #include "rooms/table/room_table.h"
 #include "tools/artgen/kit.h"
 #include "tools/artgen/rooms/code_pad/code_pad_art.h"
+#include "tools/artgen/rooms/room_files.h"
 
 namespace art::itemchain {
 
@@ -17,9 +18,9 @@ using game::HitRect;
 using kit::Colour;
 
 // Paths of room `room` as its row names them.
-std::string roomPath(int room, const std::string& file);
-std::string viewPath(int room, int view);  // 0: the main view
-std::string exitPath(int room);
+using room_files::exitViewPath;
+using room_files::roomPath;
+using room_files::viewPath;
 std::string itemPath(int room, const std::string& itemName);
 
 // The rectangle of the first rule on `view` that needs `item` selected; with no item, of the

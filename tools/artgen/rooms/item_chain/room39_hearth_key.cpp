@@ -470,7 +470,7 @@ static art::Registrar registrar([] {
   art::picture(viewPath(kRoom, 1), kRoomW, kRoomH, [](cairo_t* cr) { hearthWall(cr, false); });
   art::picture(viewPath(kRoom, 2), kRoomW, kRoomH, [](cairo_t* cr) { hearthWall(cr, true); });
   art::picture(viewPath(kRoom, 3), kRoomW, kRoomH, doorLock);
-  art::picture(exitPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true); });
+  art::picture(exitViewPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true); });
   art::picture(itemPath(kRoom, "bucket"), 40, 40, [](cairo_t* cr) { bucketItem(cr, false); });
   art::picture(itemPath(kRoom, "bucketWater"), 40, 40, [](cairo_t* cr) { bucketItem(cr, true); });
   art::picture(itemPath(kRoom, "key"), 40, 40, keyItem);

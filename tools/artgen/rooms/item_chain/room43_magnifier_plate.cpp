@@ -333,7 +333,7 @@ static art::Registrar registrar([] {
   art::picture(viewPath(kRoom, 1), kRoomW, kRoomH, [](cairo_t* cr) { lockWall(cr, false); });
   art::picture(viewPath(kRoom, 2), kRoomW, kRoomH, [](cairo_t* cr) { lockWall(cr, true); });
   art::picture(viewPath(kRoom, 3), kRoomW, kRoomH, zoomIn);
-  art::picture(exitPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true); });
+  art::picture(exitViewPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true); });
   art::picture(itemPath(kRoom, "screw"), 40, 40, screwItem);
 });
 

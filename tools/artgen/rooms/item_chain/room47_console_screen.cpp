@@ -306,7 +306,7 @@ static art::Registrar registrar([] {
                [](cairo_t* cr) { consoleWall(cr, Console::Fixed); });
   art::picture(viewPath(kRoom, 3), kRoomW, kRoomH,
                [](cairo_t* cr) { consoleWall(cr, Console::Plugged); });
-  art::picture(exitPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true); });
+  art::picture(exitViewPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true); });
   art::picture(itemPath(kRoom, "screw"), 40, 40, screwItem);
   art::picture(itemPath(kRoom, "cable"), 40, 40, cableItem);
 });

@@ -10,15 +10,6 @@ using namespace art::kit;
 const game::RoomEntry& row(int room) {
   return *game::findRoom(room);
 }
-std::string roomPath(int room, const std::string& file) {
-  return game::asset_contract::roomFile(room, file);
-}
-std::string viewPath(int room, int index) {
-  return roomPath(room, row(room).views.at(index).file);
-}
-std::string exitPath(int room) {
-  return roomPath(room, row(room).exitView);
-}
 std::string itemPath(int room, int index) {
   return roomPath(room, row(room).items.at(index).file);
 }

@@ -10,6 +10,7 @@
 #include "rooms/table/asset_contract.h"
 #include "rooms/table/room_table.h"
 #include "tools/artgen/kit.h"
+#include "tools/artgen/rooms/room_files.h"
 
 namespace art::multiview {
 
@@ -20,10 +21,10 @@ constexpr double kPi = 3.14159265358979323846;
 
 const game::RoomEntry& row(int room);
 // assets/doors/door<N>/<file>
-std::string roomPath(int room, const std::string& file);
+using room_files::exitViewPath;
+using room_files::roomPath;
+using room_files::viewPath;
 // The file of view `index` (main view 0), of the exit picture, of pickup item `index`.
-std::string viewPath(int room, int index);
-std::string exitPath(int room);
 std::string itemPath(int room, int index);
 // The rectangle of the first rule on `view` that leads to view `target`, or that runs
 // `action`.

@@ -188,7 +188,7 @@ static art::Registrar registrar([] {
   for (int v = 0; v < 3; ++v)
     art::picture(viewPath(kRoom, v), kRoomW, kRoomH, [v](cairo_t* cr) { view(cr, v, false); });
   // The door opens on the room as the player left it: boards off, hammer used.
-  art::picture(exitPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, 2, true); });
+  art::picture(exitViewPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, 2, true); });
   art::picture(itemPath(kRoom, 0), 40, 40, hammerItem);
 });
 

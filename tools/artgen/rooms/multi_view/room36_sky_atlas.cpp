@@ -307,7 +307,7 @@ static art::Registrar registrar([] {
   art::picture(viewPath(kRoom, 0), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, false, false); });
   art::picture(viewPath(kRoom, 1), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true, false); });
   art::picture(viewPath(kRoom, 2), kRoomW, kRoomH, bookView);
-  art::picture(exitPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, false, true); });
+  art::picture(exitViewPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, false, true); });
 });
 
 }  // namespace

@@ -226,7 +226,7 @@ void tvCloseUp(cairo_t* cr) {
 static art::Registrar registrar([] {
   art::picture(viewPath(kRoom, 0), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, false); });
   art::picture(viewPath(kRoom, 1), 300, 300, tvCloseUp);
-  art::picture(exitPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true); });
+  art::picture(exitViewPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true); });
 });
 
 }  // namespace

@@ -179,7 +179,7 @@ void zoomView(cairo_t* cr) {
 static art::Registrar registrar([] {
   art::picture(viewPath(kRoom, 0), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, false); });
   art::picture(viewPath(kRoom, 1), kRoomW, kRoomH, zoomView);
-  art::picture(exitPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true); });
+  art::picture(exitViewPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true); });
   const game::PanelItem& slot = row(kRoom).panel.items.at(0);
   for (int i = 0; i < 3; ++i)
     art::picture(roomPath(kRoom, slot.pictures.at(i)), 50, 50,

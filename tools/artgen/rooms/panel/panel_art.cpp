@@ -13,12 +13,6 @@ using namespace art::kit;
 using paint::circle;
 using paint::fillWith;
 
-std::string mainViewPath(int room) {
-  return game::asset_contract::roomFile(room, game::findRoom(room)->mainView());
-}
-std::string exitViewPath(int room) {
-  return game::asset_contract::roomFile(room, game::findRoom(room)->exitView);
-}
 Hit opener(int room) {
   return game::findRoom(room)->ruleFor(game::Action::OpenPanel)->rect;
 }

@@ -12,6 +12,7 @@
 
 #include "rooms/table/room_table.h"
 #include "tools/artgen/kit.h"
+#include "tools/artgen/rooms/room_files.h"
 
 namespace art::panel {
 
@@ -19,8 +20,8 @@ using kit::Colour;
 using Hit = game::HitRect;
 
 // assets/doors/door<N>/<file> of the room's main view and exit picture.
-std::string mainViewPath(int room);
-std::string exitViewPath(int room);
+using room_files::exitViewPath;
+using room_files::mainViewPath;
 // The rectangle that opens the room's panel.
 Hit opener(int room);
 

@@ -51,13 +51,6 @@ std::array<std::string, 4> stripFiles(int number) {
   return files;
 }
 
-std::string mainViewPath(int number) {
-  return roomDir(number) + game::findRoom(number)->mainView();
-}
-std::string exitViewPath(int number) {
-  return roomDir(number) + game::findRoom(number)->exitView;
-}
-
 void cloud(cairo_t* cr, double cx, double cy, double s, double alpha) {
   cairo_new_path(cr);
   for (auto [dx, dy, r] : {std::array<double, 3>{-0.9, 0.15, 0.45},

@@ -22,6 +22,7 @@
 #include "rooms/table/asset_contract.h"
 #include "rooms/table/room_table.h"
 #include "tools/artgen/kit.h"
+#include "tools/artgen/rooms/room_files.h"
 
 namespace art::slider {
 
@@ -43,8 +44,8 @@ struct Strips {
 // The files of slider room `number`, as its row in the rooms' table names them.
 std::string roomDir(int number);  // "assets/doors/door7/"
 std::array<std::string, 4> stripFiles(int number);
-std::string mainViewPath(int number);
-std::string exitViewPath(int number);
+using room_files::exitViewPath;
+using room_files::mainViewPath;
 
 // A soft white cloud of four puffs, s wide per puff, at the given opacity.
 void cloud(cairo_t* cr, double cx, double cy, double s, double alpha);

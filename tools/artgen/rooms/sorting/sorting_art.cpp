@@ -237,15 +237,6 @@ void chest(cairo_t* cr, double x, double y, double w, double h, Colour body) {
 
 // ------------------------------------------------------------------ files
 
-std::string roomPath(int number, const std::string& file) {
-  return game::asset_contract::roomFile(number, file);
-}
-std::string mainViewPath(int number) {
-  return roomPath(number, game::findRoom(number)->mainView());
-}
-std::string exitViewPath(int number) {
-  return roomPath(number, game::findRoom(number)->exitView);
-}
 std::string itemPath(int number, int item) {
   return roomPath(number, game::findRoom(number)->sorting.items.at(item - 1).file);
 }

@@ -24,6 +24,7 @@
 #include "rooms/table/asset_contract.h"
 #include "rooms/table/room_table.h"
 #include "tools/artgen/kit.h"
+#include "tools/artgen/rooms/room_files.h"
 
 namespace art::sorting {
 
@@ -34,9 +35,9 @@ using art::paint::kPi;
 constexpr double kItemSize = 50;  // an item tile, content units
 
 // ------------------------------------------------------------------ files, from the row
-std::string roomPath(int number, const std::string& file);
-std::string mainViewPath(int number);
-std::string exitViewPath(int number);
+using room_files::exitViewPath;
+using room_files::mainViewPath;
+using room_files::roomPath;
 // Item 1 to 4, in the row's order.
 std::string itemPath(int number, int item);
 // The drop zone of `bin` in room `number` (Middle only in three-bin rooms).
