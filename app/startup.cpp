@@ -81,12 +81,7 @@ void startGame(const StartOptions& options) {
   std::string first = "menu";
   if (!options.firstScene.empty()) {
     first = options.firstScene;
-    if (first.rfind("level", 0) == 0 && first != "levels") {
-      try {
-        globals().levelInPlay = std::stoi(first.substr(5));
-      } catch (...) {
-      }
-    }
+    if (int room = roomOfScene(first)) globals().levelInPlay = room;
   }
   e.scenes().gotoScene(first);
 

@@ -7,7 +7,7 @@ namespace game {
 
 namespace {
 std::unique_ptr<RoomScene> makeRoom(const RoomEntry& e) {
-  if (!e.panel.items.empty()) return makePanelRoom(e);
+  if (e.hasPanel()) return makePanelRoom(e);
   switch (e.family) {
     case Family::Dial:
       return makeDialRoom(e);

@@ -126,7 +126,7 @@ class SortingRoom : public RoomScene {
         }
     }
     if (sortedCount_ == static_cast<int>(pieces_.size())) {
-      if (auto exit = globals().exitPicture.lock()) exit->visible = true;
+      exitPicture()->visible = true;
     } else if (allHidden()) {
       globals().sceneToReLoad = name();
       sortedCount_ = 0;

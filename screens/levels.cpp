@@ -30,7 +30,7 @@ class LevelsScene : public qm::Scene {
   void showDid() override {
     // A room's panel must be solved again on every visit from the grid.
     for (const RoomEntry& room : roomTable().entries())
-      if (room.traits.panelFlag) globals().puzzle1Completed[room.number] = false;
+      if (room.hasPanel()) globals().puzzle1Completed[room.number] = false;
     keyListener_ = engine().keys().add([this](const qm::KeyEvent& e) { return onKey(e); });
   }
   void hideDid() override { stopListening(); }

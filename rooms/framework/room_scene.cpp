@@ -260,26 +260,37 @@ void RoomScene::onItemTouchEnded(const PickupItemPtr& picked) {
   }
 }
 
+namespace {
+// The rooms that ask before they are left, and the mail a "Yes, Please" writes to support.
+struct MailAlert {
+  const char* title;
+  const char* message;
+  const char* subject;
+  const char* body;
+};
+const MailAlert* mailAlertFor(Departure departure) {
+  static const MailAlert feedback{"Feedback",
+                                  "Did you like the game? Please share your feedback with us.",
+                                  "Quillmere - Feedback", ""};
+  static const MailAlert notification{
+      "Notification", "Do you want us to notify you when we release the next version of this game?",
+      "Quillmere", "Send me a link to the next part of this game when it is ready."};
+  if (departure == Departure::FeedbackAlert) return &feedback;
+  if (departure == Departure::NotificationAlert) return &notification;
+  return nullptr;
+}
+}  // namespace
+
 void RoomScene::onExitTouchEnded() {
   if (!gateOpen_ || !exit_->effectivelyVisible()) return;
   // Asked first; the step goes on at once and the answer arrives over the next room.
-  if (entry_.departure == Departure::FeedbackAlert) {
-    engine().alerts().show("Feedback", "Did you like the game? Please share your feedback with us.",
-                           {"No, Thanks", "Yes, Please"}, [](int button) {
+  if (const MailAlert* ask = mailAlertFor(entry_.departure)) {
+    engine().alerts().show(ask->title, ask->message, {"No, Thanks", "Yes, Please"},
+                           [ask](int button) {
                              if (button == 1)
                                platform().outward->showMailPopup(services().studio.supportEmail,
-                                                                 "Quillmere - Feedback", "");
+                                                                 ask->subject, ask->body);
                            });
-  } else if (entry_.departure == Departure::NotificationAlert) {
-    engine().alerts().show(
-        "Notification",
-        "Do you want us to notify you when we release the next version of this game?",
-        {"No, Thanks", "Yes, Please"}, [](int button) {
-          if (button == 1)
-            platform().outward->showMailPopup(
-                services().studio.supportEmail, "Quillmere",
-                "Send me a link to the next part of this game when it is ready.");
-        });
   }
   completeLevel();
 }

@@ -18,7 +18,6 @@ void declarePanelViewRooms(RoomTable& table) {
     r.panel.items = {words(160, 130, 48, {"*", "-", "%", "/", "+", "^"}, 5)};
     r.hint = "Which sign fits in both gaps on the chalkboard so that each sum comes out right?";
     r.departure = Departure::RatingGate;
-    r.traits.panelFlag = true;
   }
   // Rooms 37 and 45: a second view, opened from the main view and closed by a tap on it,
   // carries the clue; the panel on the main view takes the answer.
@@ -34,7 +33,6 @@ void declarePanelViewRooms(RoomTable& table) {
     r.panel.items = {
         words(160, 130, 36, {"US", "Canada", "Mongolia", "Australia", "Romania", "Italy"}, 3)};
     r.hint = "Whose flag is on the television? The city in the news ticker gives it away.";
-    r.traits.panelFlag = true;
   }
   {
     // The zoom view shows three tiles in a row; the panel's slots take them in that order.
@@ -50,7 +48,6 @@ void declarePanelViewRooms(RoomTable& table) {
     r.panel.items = {pictures(100, 150, tiles, 2), pictures(160, 150, tiles, 3),
                      pictures(220, 150, tiles, 4)};
     r.hint = "Look closely at the tiles on the high shelf, and keep them in the order they stand.";
-    r.traits.panelFlag = true;
     r.traits.levelEndAdvert = true;
   }
 }

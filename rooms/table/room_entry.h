@@ -119,7 +119,6 @@ struct PanelPayload {
 
 // Where the room departs from the usual ways of the game, by room number.
 struct RoomTraits {
-  bool panelFlag = false;         // the level select resets level<N>puzzle1Completed
   bool homeLeadsToPromo = false;  // the home key's "Yes" opens the promotion screen
   bool levelEndAdvert = false;    // "Level End" may show an interstitial on leaving
 };
@@ -143,6 +142,8 @@ struct RoomEntry {
   PanelPayload panel;
 
   const char* mainView() const { return views.empty() ? "" : views.front().file; }
+  // A room opened by a puzzle panel; the level select resets its level<N>puzzle1Completed.
+  bool hasPanel() const { return !panel.items.empty(); }
   // The first rule of `view` that runs `action`, or nullptr (the art tool places locks, dials
   // and panel switches by these rectangles).
   const ViewRule* ruleFor(Action action, int view = 0) const {

@@ -23,7 +23,6 @@ void declareSelectionRooms(RoomTable& table) {
     r.hint =
         "The chalkboard ticks some numbers and crosses out others. What do the ticked ones have in "
         "common?";
-    r.traits.panelFlag = true;
   }
   {
     // Three words in the order the flags on the wall give.
@@ -38,7 +37,6 @@ void declareSelectionRooms(RoomTable& table) {
     r.hint =
         "Each flag stands for a country. Which language is spoken there? Read the flags from left "
         "to right.";
-    r.traits.panelFlag = true;
   }
   {
     // Three colours; OK alone shows the open door, without the room behind it.
@@ -51,7 +49,6 @@ void declareSelectionRooms(RoomTable& table) {
     r.panel.items = {colours(100, 200, 2), colours(160, 200, 3), colours(220, 200, 4)};
     r.hint =
         "Three lamps hang over the door. Which colour does each one shine, from left to right?";
-    r.traits.panelFlag = true;
   }
   {
     // The last room: two words, then the promotion screen.
@@ -68,7 +65,6 @@ void declareSelectionRooms(RoomTable& table) {
         "Read the framed pictures from top to bottom: whose badge is the first, and what is being "
         "done in the second?";
     r.departure = Departure::FinalRoom;
-    r.traits.panelFlag = true;
     r.traits.homeLeadsToPromo = true;
   }
 }

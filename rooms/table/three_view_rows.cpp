@@ -29,7 +29,6 @@ void declareThreeViewRooms(RoomTable& table) {
     r.panel.items = {panel_rows::shapes(90, 200, 4), panel_rows::shapes(160, 200, 3),
                      panel_rows::shapes(230, 200, 2)};
     r.hint = "The toolbox holds something heavy. What is boarded up on the right wall?";
-    r.traits.panelFlag = true;
   }
   {
     RoomEntry& r = table.declare(36, Family::ThreeView);
