@@ -398,11 +398,6 @@ void logLine(Log* log, const std::string& text) {
   if (log) log->line(text);
 }
 
-// "assets/a/b.png" -> "assets/a/b@2x.png"; empty when there is no extension to go before.
-std::string doubleSizeName(const std::string& path) {
-  return game::asset_contract::retinaName(path);
-}
-
 }  // namespace sdl
 
 void useOneHeap() {
@@ -440,7 +435,7 @@ std::shared_ptr<PictureHandle> SdlPictureLibrary::acquire(const std::string& pat
 
   const std::string file = sdl::joinPath(root_, path);
   std::string file2x;
-  const std::string name2x = sdl::doubleSizeName(path);
+  const std::string name2x = game::asset_contract::retinaName(path);
   if (!name2x.empty() && sdl::fileExists(sdl::joinPath(root_, name2x)))
     file2x = sdl::joinPath(root_, name2x);
   if (!sdl::fileExists(file) &&

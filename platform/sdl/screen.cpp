@@ -8,6 +8,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "engine/geometry.h"
 #include "platform/sdl/renderer_choice.h"
 #include "platform/sdl/sdl_internal.h"
 
@@ -15,7 +16,7 @@ namespace qm {
 
 namespace {
 
-constexpr float kCanvasW = 320, kCanvasH = 480;
+constexpr float kCanvasW = qm::kCanvas.w, kCanvasH = qm::kCanvas.h;
 
 // A window manager reports its frame only once a window is mapped; until then assume a
 // common title bar, so the first window never reaches under the bottom of the screen.
