@@ -14,6 +14,9 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_paths.h"
 #include "platform/sdl/window_loop.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser_loop.h"
+#endif
 #include "services/ad_standins.h"
 
 namespace game {
@@ -33,6 +36,8 @@ bool deviceProfile(const std::string& name, qm::DeviceInfo* out) {
     *out = {"iPhone OS", "iPhone"};
   else if (name == "ipad")
     *out = {"iPhone OS", "iPad"};
+  else if (name == "browser")
+    *out = {"Emscripten", "Browser"};
   else
     return false;
   return true;
@@ -164,8 +169,13 @@ int GameHost::runWindow(const std::string& recordPath, bool exitAfterFirstFrame)
   w.recordPath = recordPath;
   w.outward = backend_->sdl->outward.get();
   w.exitAfterFirstFrame = exitAfterFirstFrame;
+#ifdef __EMSCRIPTEN__
+  // The page is the window: it has no size or place of its own to remember.
+  return qm::web::runInBrowser(*engine_, *backend_->sdl->window, w);
+#else
   w.storage = storage_.get();
   return qm::runWindow(*engine_, *backend_->sdl->window, w);
+#endif
 }
 
 }  // namespace game

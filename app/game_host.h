@@ -30,7 +30,8 @@ struct HostOptions {
   bool verbose = false;  // print the log's details too (Log::detail)
 };
 
-// Device profiles: desktop (the host's own platform), android, iphone, ipad.
+// Device profiles: desktop (the host's own platform), android, iphone, ipad, browser (the
+// WebAssembly build in a web page).
 bool deviceProfile(const std::string& name, qm::DeviceInfo* out);
 
 class GameHost {

@@ -33,7 +33,7 @@ const Flag kFlags[] = {
     {"--record", "FILE", "play in a window and write the session as a script"},
     {"--documents", "DIR", "keep the settings file in DIR instead of the save folder"},
     {"--assets", "DIR", "take the pictures and sounds from DIR/assets"},
-    {"--device", "NAME", "play as desktop, android, iphone or ipad"},
+    {"--device", "NAME", "play as desktop, android, iphone, ipad or browser"},
     {"--scene", "NAME", "start in menu, levels, postgameselfpromo or level1 to level50"},
     {"--ads", "none|fill", "whether the simulated ad networks have adverts to show"},
     {"--shots", "DIR", "where the script's shot command writes its screenshots"},

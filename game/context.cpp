@@ -10,4 +10,8 @@ bool isAndroid() {
   return platform().device.platformName == "Android";
 }
 
+bool isBrowser() {
+  return platform().device.platformName == "Emscripten";
+}
+
 }  // namespace game

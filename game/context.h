@@ -23,5 +23,7 @@ inline qm::Platform& platform() {
   return services().engine->platform();
 }
 bool isAndroid();
+// The WebAssembly build in a web page.
+bool isBrowser();
 
 }  // namespace game

@@ -16,13 +16,13 @@ qm::Audio* audio() {
   return services().engine ? platform().audio : nullptr;
 }
 
-// Loaded once, on first use; Android ships OGG, every other platform AAC. The music is
-// streamed, decoded as it plays, so the menu's first frame never waits for a whole track;
-// the touch sound is decoded whole, away from the start, before a room can ask for it.
+// Loaded once, on first use; Android and the browser ship OGG, every other platform AAC. The music
+// is streamed, decoded as it plays, so the menu's first frame never waits for a whole track; the
+// touch sound is decoded whole, away from the start, before a room can ask for it.
 void ensureLoaded() {
   if (g_sounds.loaded || !audio()) return;
   g_sounds.loaded = true;
-  const char* ext = isAndroid() ? ".ogg" : ".aac";
+  const char* ext = isAndroid() || isBrowser() ? ".ogg" : ".aac";
   g_sounds.music = audio()->loadStream(std::string("assets/audio/music") + ext);
   g_sounds.touch = audio()->loadSound(std::string("assets/audio/touch") + ext);
 }

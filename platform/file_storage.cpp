@@ -149,11 +149,19 @@ bool FileStorage::write(const std::string& name, const std::string& bytes) {
     return false;
   }
   fsyncFolder(target.parent_path());
+  if (onChanged) onChanged();
   return true;
 }
 
 std::optional<std::string> FileStorage::keepCopy(const std::string& name,
                                                  const std::string& suffix) {
+  std::optional<std::string> kept = keepCopyHere(name, suffix);
+  if (kept && onChanged) onChanged();
+  return kept;
+}
+
+std::optional<std::string> FileStorage::keepCopyHere(const std::string& name,
+                                                     const std::string& suffix) {
   constexpr int kMaxCopies = 1000;
   auto copyName = [&](int n) { return name + suffix + (n ? "." + std::to_string(n) : ""); };
   fs::path source = resolve(name);

@@ -10,6 +10,7 @@
 // One game per folder: lock() takes an exclusive lock on the folder itself, held until the
 // storage goes.
 #include <filesystem>
+#include <functional>
 
 #include "engine/port/services.h"
 
@@ -43,7 +44,12 @@ class FileStorage : public Storage {
   // The suffix of temporary files.
   static constexpr const char* kTempSuffix = ".tmp";
 
+  // Called after every write or copy that reached the folder. The browser build hands the
+  // folder to the browser's own storage there, since the page's files live in memory.
+  std::function<void()> onChanged;
+
  private:
+  std::optional<std::string> keepCopyHere(const std::string& name, const std::string& suffix);
   std::string dir_;
   int lockFd_ = -1;
 };

@@ -455,7 +455,9 @@ int SdlAudio::load(const std::string& path, bool stream) {
     // Decoded for the device once it is open, away from the game's thread.
     Sound* raw = s.get();
     std::shared_future<DeviceFormat> device = core_->opened;
-    raw->decoding = std::async(std::launch::async, [raw, bytes, format, device] {
+    // Without threads, the first play decodes it instead.
+    const auto when = sdl::kWorkerThreads ? std::launch::async : std::launch::deferred;
+    raw->decoding = std::async(when, [raw, bytes, format, device] {
       const DeviceFormat dev = device.get();
       return dev.open && decodeForDevice(bytes, format, dev, raw->pcm);
     });

@@ -337,6 +337,8 @@ SDL_Texture* pictureTexture(PictureHandle* handle, SDL_Renderer* r, float scale)
 }
 
 void decodeAhead(const DrawList& list, SDL_Renderer* r, float scale) {
+  // Without workers each picture is decoded where it is first drawn, which costs the same.
+  if (!kWorkerThreads) return;
   // What the last frame started and did not draw.
   static std::vector<std::weak_ptr<PictureHandle>> started;
   for (auto& w : started)
@@ -433,11 +435,14 @@ std::shared_ptr<PictureHandle> SdlPictureLibrary::acquire(const std::string& pat
   for (auto it = live_.begin(); it != live_.end();)
     it = it->second.expired() ? live_.erase(it) : std::next(it);
 
-  const std::string file = sdl::joinPath(root_, path);
+  std::string file = sdl::joinPath(root_, path);
   std::string file2x;
   const std::string name2x = game::asset_contract::retinaName(path);
   if (!name2x.empty() && sdl::fileExists(sdl::joinPath(root_, name2x)))
     file2x = sdl::joinPath(root_, name2x);
+  // A pack with only the double-size pictures (the browser build's, to halve its download)
+  // draws those at every scale.
+  if (!file2x.empty() && !sdl::fileExists(file)) file = file2x;
   if (!sdl::fileExists(file) &&
       std::find(reportedMissing_.begin(), reportedMissing_.end(), path) == reportedMissing_.end()) {
     reportedMissing_.push_back(path);

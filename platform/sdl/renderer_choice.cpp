@@ -285,6 +285,19 @@ std::optional<RendererMemory> RendererCheck::probe() {
 }
 
 RendererOutcome createRenderer(SDL_Window* window, const std::string& documentsDir) {
+#ifdef __EMSCRIPTEN__
+  // In a web page: WebGL when the browser offers it, else SDL's software renderer onto the
+  // canvas. The browser decides where WebGL runs, so there is nothing to probe or remember.
+  RendererOutcome web;
+  web.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!web.renderer) {
+    web.why = std::string("no WebGL (") + SDL_GetError() + ")";
+    web.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  SDL_RendererInfo info;
+  if (web.renderer && SDL_GetRendererInfo(web.renderer, &info) == 0) web.name = info.name;
+  return web;
+#endif
   RendererFacts f;
   if (const char* want = std::getenv("QM_RENDERER")) f.forced = want;
   const char* driver = SDL_GetCurrentVideoDriver();

@@ -8,6 +8,15 @@
 
 namespace qm::sdl {
 
+// Whether the backend may start threads of its own. The browser build runs on the page's one
+// thread (threads there need cross-origin isolation), and does on that thread what would
+// otherwise go to a worker.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWorkerThreads = false;
+#else
+constexpr bool kWorkerThreads = true;
+#endif
+
 // The texture to draw a picture handle with at this pixel scale; a placeholder when the file
 // is missing or broken, or when the handle is not one of ours.
 SDL_Texture* pictureTexture(PictureHandle* handle, SDL_Renderer* r, float scale);

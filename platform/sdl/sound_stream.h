@@ -37,6 +37,10 @@ bool soundFormatOf(const std::string& path, SoundFormat* format);
 std::unique_ptr<SoundDecoder> openSoundDecoder(std::shared_ptr<const std::string> bytes,
                                                SoundFormat format);
 
+// An AAC decoder over ADTS frames, or nullptr when the bytes cannot be played or the build has
+// no AAC decoder.
+std::unique_ptr<SoundDecoder> openAacDecoder(std::shared_ptr<const std::string> bytes);
+
 // Every frame of one pass, for sounds short enough to hold whole.
 bool decodeWhole(SoundDecoder& d, std::vector<int16_t>& pcm);
 

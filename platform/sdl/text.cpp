@@ -2,7 +2,9 @@
 // bounded cache of rendered lines.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#if QM_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +19,11 @@ namespace {
 constexpr int kMeasureOversample = 4;
 constexpr size_t kMaxTextTextures = 256;
 
+// The font fontconfig matches to the pattern; the fallback file without fontconfig (the
+// browser build packs DejaVu at that very path) or when the match is not on disk.
 std::string findFont(const char* pattern, const char* fallback) {
   std::string file;
+#if QM_HAVE_FONTCONFIG
   FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
   if (pat) {
     FcConfigSubstitute(nullptr, pat, FcMatchPattern);
@@ -31,6 +36,7 @@ std::string findFont(const char* pattern, const char* fallback) {
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pat);
   }
+#endif
   if (file.empty() || !sdl::fileExists(file)) file = fallback;
   return file;
 }
@@ -60,12 +66,16 @@ _TTF_Font* SdlTextMetrics::font(int pixelSize, bool bold) {
       return nullptr;
     }
     ttfReady_ = true;
+#if QM_HAVE_FONTCONFIG
     const bool fc = FcInit();
+#endif
     files_[0] = findFont("DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     files_[1] =
         findFont("DejaVu Sans:bold", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+#if QM_HAVE_FONTCONFIG
     // Nothing else in the game uses fontconfig; letting go of it now leaves no cache behind.
     if (fc) FcFini();
+#endif
   }
   TTF_Font* f = TTF_OpenFont(files_[bold ? 1 : 0].c_str(), pixelSize);
   if (!f) {

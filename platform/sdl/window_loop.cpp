@@ -135,21 +135,37 @@ class InputPump {
 
 }  // namespace
 
-int runWindow(Engine& engine, SdlScreen& screen, const WindowOptions& opt) {
-  if (!screen.ok() || !screen.window()) return 1;
+struct FrameLoop::State {
+  State(Engine& e, SdlScreen& s, const WindowOptions& o) : engine(e), screen(s), opt(o) {}
+  Engine& engine;
+  SdlScreen& screen;
+  WindowOptions opt;
+  std::ofstream recordFile;
+  std::optional<SessionRecorder> recorder;
+  std::optional<InputPump> pump;
+  DrawList shown;
+  bool ok = false;
+  bool mustPresent = true;
+  bool wasIdle = false;
+  bool settled = true;  // no present since memory was last handed back
+  Uint64 lastFrame = 0;
+  double ticksPerMs = 1;
+};
+
+FrameLoop::FrameLoop(Engine& engine, SdlScreen& screen, const WindowOptions& opt)
+    : s_(std::make_unique<State>(engine, screen, opt)) {
+  if (!screen.ok() || !screen.window()) return;
   // Touches arrive as finger events; SDL's mouse copies of them would double every tap.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 
-  std::ofstream recordFile;
-  std::optional<SessionRecorder> recorder;
   if (!opt.recordPath.empty()) {
-    recordFile.open(opt.recordPath, std::ios::trunc);
-    if (!recordFile) {
+    s_->recordFile.open(opt.recordPath, std::ios::trunc);
+    if (!s_->recordFile) {
       engine.log("cannot write the record file " + opt.recordPath);
-      return 1;
+      return;
     }
-    recorder.emplace(recordFile);
+    s_->recorder.emplace(s_->recordFile);
     engine.log("recording input to " + opt.recordPath);
   }
 
@@ -158,129 +174,160 @@ int runWindow(Engine& engine, SdlScreen& screen, const WindowOptions& opt) {
       if (auto p = parsePlacement(*text)) screen.restorePlacement(*p);
     }
   }
+  s_->pump.emplace(engine, screen, s_->recorder ? &*s_->recorder : nullptr, SDL_GetTicks64());
+  s_->lastFrame = SDL_GetPerformanceCounter();
+  s_->ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
+  s_->ok = true;
+}
 
-  const Uint64 start = SDL_GetTicks64();
-  InputPump pump(engine, screen, recorder ? &*recorder : nullptr, start);
-  const double frameMs = 1000.0 / std::max(1, opt.framesPerSecond);
-  DrawList shown;
-  bool mustPresent = true;
-  bool wasIdle = false;
-  bool settled = true;  // no present since memory was last handed back
-  Uint64 lastFrame = SDL_GetPerformanceCounter();
-  const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
+FrameLoop::~FrameLoop() {
+  if (s_->ok && s_->opt.storage)
+    s_->opt.storage->write(s_->opt.placementFile, formatPlacement(s_->screen.placement()));
+}
 
-  for (bool running = true; running;) {
-    const Uint64 frameStart = SDL_GetPerformanceCounter();
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-      switch (ev.type) {
-        case SDL_QUIT:
-          running = false;
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-          if (ev.button.button != SDL_BUTTON_LEFT || ev.button.which == SDL_TOUCH_MOUSEID) break;
-          pump.mouseDown_ = ev.type == SDL_MOUSEBUTTONDOWN;
-          pump.touch(pump.mouseDown_ ? TouchPhase::Began : TouchPhase::Ended,
-                     screen.windowToContent(float(ev.button.x), float(ev.button.y)), 0);
-          break;
-        case SDL_MOUSEMOTION:
-          if (!pump.mouseDown_ || ev.motion.which == SDL_TOUCH_MOUSEID) break;
-          pump.touch(TouchPhase::Moved,
-                     screen.windowToContent(float(ev.motion.x), float(ev.motion.y)), 0);
-          break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-          int ww = 0, wh = 0;
-          SDL_GetWindowSize(screen.window(), &ww, &wh);
-          const Point p = screen.windowToContent(ev.tfinger.x * ww, ev.tfinger.y * wh);
-          const int id = pump.fingerId(ev.tfinger.fingerId, ev.type == SDL_FINGERDOWN);
-          if (id < 0) break;
-          const TouchPhase phase = ev.type == SDL_FINGERDOWN ? TouchPhase::Began
-                                   : ev.type == SDL_FINGERUP ? TouchPhase::Ended
-                                                             : TouchPhase::Moved;
-          pump.touch(phase, p, id);
-          if (ev.type == SDL_FINGERUP) pump.releaseFinger(ev.tfinger.fingerId);
+bool FrameLoop::ok() const {
+  return s_->ok;
+}
+
+double FrameLoop::frameMs() const {
+  return 1000.0 / std::max(1, s_->opt.framesPerSecond);
+}
+
+bool FrameLoop::animating() const {
+  return s_->engine.animating();
+}
+
+void FrameLoop::back() {
+  s_->pump->flushMoves();
+  s_->pump->key(true);
+  s_->pump->key(false);
+}
+
+void FrameLoop::wentStill() {
+  s_->wasIdle = true;
+  // The picture has stopped changing: what drawing it freed goes back to the system before
+  // the loop sleeps, once per change.
+  if (!s_->settled) handBackFreedMemory();
+  s_->settled = true;
+}
+
+bool FrameLoop::step() {
+  Engine& engine = s_->engine;
+  SdlScreen& screen = s_->screen;
+  InputPump& pump = *s_->pump;
+  bool running = true;
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    switch (ev.type) {
+      case SDL_QUIT:
+        running = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (ev.button.button != SDL_BUTTON_LEFT || ev.button.which == SDL_TOUCH_MOUSEID) break;
+        pump.mouseDown_ = ev.type == SDL_MOUSEBUTTONDOWN;
+        pump.touch(pump.mouseDown_ ? TouchPhase::Began : TouchPhase::Ended,
+                   screen.windowToContent(float(ev.button.x), float(ev.button.y)), 0);
+        break;
+      case SDL_MOUSEMOTION:
+        if (!pump.mouseDown_ || ev.motion.which == SDL_TOUCH_MOUSEID) break;
+        pump.touch(TouchPhase::Moved,
+                   screen.windowToContent(float(ev.motion.x), float(ev.motion.y)), 0);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(screen.window(), &ww, &wh);
+        const Point p = screen.windowToContent(ev.tfinger.x * ww, ev.tfinger.y * wh);
+        const int id = pump.fingerId(ev.tfinger.fingerId, ev.type == SDL_FINGERDOWN);
+        if (id < 0) break;
+        const TouchPhase phase = ev.type == SDL_FINGERDOWN ? TouchPhase::Began
+                                 : ev.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                           : TouchPhase::Moved;
+        pump.touch(phase, p, id);
+        if (ev.type == SDL_FINGERUP) pump.releaseFinger(ev.tfinger.fingerId);
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (ev.key.repeat) break;
+        if (ev.type == SDL_KEYDOWN &&
+            (ev.key.keysym.sym == SDLK_F11 ||
+             ((ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) &&
+              (ev.key.keysym.mod & KMOD_ALT)))) {
+          screen.toggleFullscreen();
+          s_->mustPresent = true;
           break;
         }
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-          if (ev.key.repeat) break;
-          if (ev.type == SDL_KEYDOWN &&
-              (ev.key.keysym.sym == SDLK_F11 ||
-               ((ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) &&
-                (ev.key.keysym.mod & KMOD_ALT)))) {
-            screen.toggleFullscreen();
-            mustPresent = true;
+        if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
+          pump.flushMoves();
+          pump.key(ev.type == SDL_KEYDOWN);
+        }
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        engine.resume();
+        s_->mustPresent = true;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (ev.window.event) {
+          case SDL_WINDOWEVENT_RESTORED:
+            engine.resume();
+            s_->mustPresent = true;
             break;
-          }
-          if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
-            pump.flushMoves();
-            pump.key(ev.type == SDL_KEYDOWN);
-          }
-          break;
-        case SDL_APP_DIDENTERFOREGROUND:
-          engine.resume();
-          mustPresent = true;
-          break;
-        case SDL_WINDOWEVENT:
-          switch (ev.window.event) {
-            case SDL_WINDOWEVENT_RESTORED:
-              engine.resume();
-              mustPresent = true;
-              break;
-            case SDL_WINDOWEVENT_MOVED:
-            case SDL_WINDOWEVENT_RESIZED:
-            case SDL_WINDOWEVENT_SIZE_CHANGED:
-              screen.notePlacement();
-              mustPresent = true;
-              break;
-            case SDL_WINDOWEVENT_EXPOSED:
-            case SDL_WINDOWEVENT_SHOWN:
-              mustPresent = true;
-              break;
-          }
-          break;
-      }
-    }
-    pump.flushMoves();
-
-    const Uint64 now = SDL_GetPerformanceCounter();
-    double dt = double(now - lastFrame) / ticksPerMs;
-    lastFrame = now;
-    // After sleeping on a still screen the gap is not time anything lived through; an
-    // animation started by the waking touch should begin from its first frame.
-    dt = std::min(dt, wasIdle ? frameMs : kMaxFrameMs);
-    engine.frame(dt);
-    DrawList d = engine.drawList();
-    if (mustPresent || !(d == shown)) {
-      screen.present(d);
-      settled = false;
-      shown = std::move(d);
-      mustPresent = false;
-      if (opt.exitAfterFirstFrame) running = false;
-    }
-    if (opt.outward && opt.outward->exitRequested()) running = false;
-    if (!running) break;
-
-    if (engine.animating()) {
-      wasIdle = false;
-      const double spent = double(SDL_GetPerformanceCounter() - frameStart) / ticksPerMs;
-      if (spent < frameMs) SDL_Delay(Uint32(frameMs - spent));
-    } else {
-      wasIdle = true;
-      // The picture has stopped changing: what drawing it freed goes back to the system
-      // before the loop sleeps, once per change.
-      if (!settled) handBackFreedMemory();
-      settled = true;
-      SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
-      // Never faster than the frame cap, even while a finger drags across a still scene.
-      const double spent = double(SDL_GetPerformanceCounter() - frameStart) / ticksPerMs;
-      if (spent < frameMs) SDL_Delay(Uint32(frameMs - spent));
+          case SDL_WINDOWEVENT_MOVED:
+          case SDL_WINDOWEVENT_RESIZED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            screen.notePlacement();
+            s_->mustPresent = true;
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+            s_->mustPresent = true;
+            break;
+        }
+        break;
     }
   }
-  if (opt.storage) opt.storage->write(opt.placementFile, formatPlacement(screen.placement()));
+  pump.flushMoves();
+
+  const Uint64 now = SDL_GetPerformanceCounter();
+  double dt = double(now - s_->lastFrame) / s_->ticksPerMs;
+  s_->lastFrame = now;
+  // After sleeping on a still screen the gap is not time anything lived through; an
+  // animation started by the waking touch should begin from its first frame.
+  dt = std::min(dt, s_->wasIdle ? frameMs() : kMaxFrameMs);
+  s_->wasIdle = false;
+  engine.frame(dt);
+  DrawList d = engine.drawList();
+  if (s_->mustPresent || !(d == s_->shown)) {
+    screen.present(d);
+    ++presented_;
+    s_->settled = false;
+    s_->shown = std::move(d);
+    s_->mustPresent = false;
+    if (s_->opt.exitAfterFirstFrame) running = false;
+  }
+  if (s_->opt.outward && s_->opt.outward->exitRequested()) running = false;
+  return running;
+}
+
+int runWindow(Engine& engine, SdlScreen& screen, const WindowOptions& opt) {
+  FrameLoop loop(engine, screen, opt);
+  if (!loop.ok()) return 1;
+  const double ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
+  const double frameMs = loop.frameMs();
+  for (;;) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    if (!loop.step()) break;
+    if (!loop.animating()) {
+      loop.wentStill();
+      SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+    }
+    // Never faster than the frame cap, even while a finger drags across a still scene.
+    const double spent = double(SDL_GetPerformanceCounter() - frameStart) / ticksPerMs;
+    if (spent < frameMs) SDL_Delay(Uint32(frameMs - spent));
+  }
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop for play mode: SDL events in, engine frames, presents when the picture
 // changed.
+#include <memory>
 #include <string>
 
 #include "engine/engine.h"
@@ -25,6 +26,35 @@ struct WindowOptions {
 // Runs until the window closes or the game asks to exit. Returns 0, or 1 when the window or
 // the record file could not be used.
 int runWindow(Engine& engine, SdlScreen& screen, const WindowOptions& opt);
+
+// The loop's frame, for runners that cannot block (the browser's frame callback): SDL events
+// in, one engine frame, and a present when the picture changed. runWindow is this in a loop.
+class FrameLoop {
+ public:
+  FrameLoop(Engine& engine, SdlScreen& screen, const WindowOptions& opt);
+  // Keeps the window's size and place for the next run.
+  ~FrameLoop();
+  FrameLoop(const FrameLoop&) = delete;
+  FrameLoop& operator=(const FrameLoop&) = delete;
+  // False when the window or the record file could not be used.
+  bool ok() const;
+  // One frame; false once the loop should end.
+  bool step();
+  // Something moves, and the next frame is due within frameMs(); otherwise the loop may
+  // sleep until the next event, after wentStill().
+  bool animating() const;
+  void wentStill();
+  double frameMs() const;
+  // A back key pressed and let go (the browser's history back button).
+  void back();
+  // How many frames were put on screen.
+  long presented() const { return presented_; }
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+  long presented_ = 0;
+};
 
 // Writes the script lines; split out so it can be checked without a window.
 class SessionRecorder {

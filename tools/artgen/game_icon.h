@@ -16,5 +16,7 @@ constexpr const char* kAppId = "com.quillmere.roomescape";
 // written once at their own size (no @2x sibling) and not part of the game's asset tree.
 constexpr const char* kDesktopIconRoot = "icons/";
 std::string desktopIconPath(int pixels);
+// The web page's icons, beside them in icons/web/ ("icon-192.png", "icon-maskable-512.png").
+std::string webIconPath(const std::string& name, int pixels);
 
 }  // namespace art

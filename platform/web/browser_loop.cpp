@@ -1,0 +1,78 @@
+#include "platform/web/browser_loop.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include "platform/web/page.h"
+
+namespace qm::web {
+
+namespace {
+
+// How long a still screen waits before looking again (timers may be due); as in the window.
+constexpr int kStillWaitMs = 500;
+// Every second display refresh: 30 frames a second on a 60 Hz screen, the game's frame rate.
+constexpr int kRefreshesPerFrame = 2;
+
+struct BrowserLoop {
+  FrameLoop* loop = nullptr;
+  bool still = false;
+  long shown = 0;
+};
+BrowserLoop g_browser;
+
+void moving() {
+  g_browser.still = false;
+  emscripten_set_main_loop_timing(EM_TIMING_RAF, kRefreshesPerFrame);
+}
+
+void frame() {
+  FrameLoop& loop = *g_browser.loop;
+  if (!loop.step()) {
+    emscripten_cancel_main_loop();
+    return;
+  }
+  if (loop.presented() != g_browser.shown) {
+    g_browser.shown = loop.presented();
+    framePresented(g_browser.shown);
+  }
+  if (loop.animating()) {
+    if (g_browser.still) moving();
+    return;
+  }
+  loop.wentStill();
+  if (!g_browser.still) {
+    g_browser.still = true;
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kStillWaitMs);
+  }
+}
+
+// Every event SDL queues passes here as it comes in, from the browser's own handlers.
+int wake(void*, SDL_Event*) {
+  if (g_browser.still) {
+    moving();
+    // Drops the pending still-screen wait and runs the next frame on the next refresh.
+    emscripten_resume_main_loop();
+  }
+  return 0;
+}
+
+}  // namespace
+
+int runInBrowser(Engine& engine, SdlScreen& screen, const WindowOptions& opt) {
+  g_browser.loop = new FrameLoop(engine, screen, opt);  // lives as long as the page
+  if (!g_browser.loop->ok()) return 1;
+  SDL_AddEventWatch(wake, nullptr);
+  emscripten_set_main_loop(frame, 0, false);
+  moving();
+  return 0;
+}
+
+}  // namespace qm::web
+
+// The page's history back button (the phone's back key), as the game's back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void qm_back() {
+  if (!qm::web::g_browser.loop) return;
+  qm::web::g_browser.loop->back();
+  qm::web::wake(nullptr, nullptr);
+}

@@ -1,0 +1,34 @@
+#include "platform/web/page.h"
+
+#include <emscripten.h>
+
+// Each call goes to window.quillmere, which the page sets up before the game starts; a page
+// without it (a bare test page) simply hears nothing.
+EM_JS(void, qm_page_saves_changed, (), {
+  if (window.quillmere && window.quillmere.savesChanged) window.quillmere.savesChanged();
+});
+EM_JS(void, qm_page_frame, (double count), {
+  if (!window.quillmere) return;
+  if (window.quillmere.firstFrameAt == = undefined)
+    window.quillmere.firstFrameAt = performance.now();
+  window.quillmere.frames = count;
+});
+EM_JS(void, qm_page_scene, (const char* name), {
+  if (window.quillmere) window.quillmere.scene = UTF8ToString(name);
+});
+
+namespace qm::web {
+
+void savesChanged() {
+  qm_page_saves_changed();
+}
+
+void framePresented(long count) {
+  qm_page_frame(double(count));
+}
+
+void sceneShown(const std::string& name) {
+  qm_page_scene(name.c_str());
+}
+
+}  // namespace qm::web

@@ -1,0 +1,14 @@
+#pragma once
+// What the game tells the page it runs in (web/shell.html), and through it the browser test.
+#include <string>
+
+namespace qm::web {
+
+// The saves folder changed: the page copies it into IndexedDB.
+void savesChanged();
+// A frame reached the canvas; the first one marks the time to first frame.
+void framePresented(long count);
+// The scene now on screen.
+void sceneShown(const std::string& name);
+
+}  // namespace qm::web

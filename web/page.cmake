@@ -1,0 +1,41 @@
+# The game as a web page: quillmere.js, quillmere.wasm and the preload pack quillmere.data,
+# with the page (index.html), its web app manifest, service worker and icons, all in the
+# build folder, which is the folder to serve.
+
+# The art tool runs natively; the page packs what a native build drew.
+set(QM_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build" CACHE PATH "the native build whose assets are packed")
+set(QM_WEB_STAGE ${CMAKE_BINARY_DIR}/stage)
+add_custom_command(
+  OUTPUT ${QM_WEB_STAGE}/.stamp
+  COMMAND ${CMAKE_SOURCE_DIR}/web/stage-assets.sh ${QM_NATIVE_BUILD}/assets ${QM_WEB_STAGE}/assets
+  COMMAND ${CMAKE_COMMAND} -E touch ${QM_WEB_STAGE}/.stamp
+  DEPENDS ${QM_NATIVE_BUILD}/assets/.stamp ${CMAKE_SOURCE_DIR}/web/stage-assets.sh
+  COMMENT "Laying out the game's files for the page")
+add_custom_target(web_assets DEPENDS ${QM_WEB_STAGE}/.stamp)
+
+add_executable(quillmere app/web_main.cpp)
+target_link_libraries(quillmere PRIVATE qm_app)
+add_dependencies(quillmere web_assets)
+set_target_properties(quillmere PROPERTIES SUFFIX ".js" LINK_DEPENDS ${QM_WEB_STAGE}/.stamp)
+set(QM_FONT_DIR /usr/share/fonts/truetype/dejavu)
+target_link_options(quillmere PRIVATE
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  -sENVIRONMENT=web
+  -sFORCE_FILESYSTEM=1
+  -lidbfs.js
+  # SDL's audio resumes the browser's audio context on the first touch with one of these
+  # and calls back into the game with the other (a file: CMake would mangle the "$").
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json
+  "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
+  # SHELL: keeps CMake from dropping the repeated flag.
+  "SHELL:--preload-file ${QM_WEB_STAGE}/assets@/game/assets"
+  # The font the game finds with fontconfig on a desktop, at the same path.
+  "SHELL:--preload-file ${QM_FONT_DIR}/DejaVuSans.ttf@${QM_FONT_DIR}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${QM_FONT_DIR}/DejaVuSans-Bold.ttf@${QM_FONT_DIR}/DejaVuSans-Bold.ttf")
+
+# The page around it, the service worker stamped with the build's files.
+add_custom_command(TARGET quillmere POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DOUT=${CMAKE_BINARY_DIR}
+          -DNATIVE=${QM_NATIVE_BUILD} -DLIBS=${QM_WEB_LIBS} -P ${CMAKE_SOURCE_DIR}/web/finish-page.cmake
+  COMMENT "Writing the page, its manifest and its service worker")

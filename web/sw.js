@@ -1,0 +1,63 @@
+// Keeps the game's files on the phone so that it starts without a network once it has been
+// opened. Every build stamps its own name into CACHE, so a new build fills a new cache and
+// the old one is dropped when the new worker takes over.
+const CACHE = "quillmere-@QM_BUILD_ID@";
+const FILES = [
+  "index.html",
+  "quillmere.js",
+  "quillmere.wasm",
+  "quillmere.data",
+  "manifest.webmanifest",
+  "icons/icon-192.png",
+  "icons/icon-512.png",
+  "icons/icon-maskable-512.png",
+];
+const KEPT = new Set(FILES.map((f) => new URL(f, self.location).href));
+// The folder's own address ("./", the start URL) is the page.
+const PAGE = new URL("index.html", self.location).href;
+const FOLDER = new URL("./", self.location).href;
+
+self.addEventListener("install", (event) => {
+  // "no-cache" asks the server again for every file (a copy in the HTTP cache is kept only
+  // when the server says it is current), so the files stored are this build's.
+  event.waitUntil(
+    caches
+      .open(CACHE)
+      .then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "no-cache" })))),
+  );
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(
+    caches
+      .keys()
+      .then((names) =>
+        Promise.all(
+          names.filter((n) => n.startsWith("quillmere-") && n !== CACHE).map((n) => caches.delete(n)),
+        ),
+      )
+      .then(() => self.clients.claim()),
+  );
+});
+
+// The page may ask a waiting new build to take over at once (say after "update now").
+self.addEventListener("message", (event) => {
+  if (event.data === "skipWaiting") self.skipWaiting();
+});
+
+self.addEventListener("fetch", (event) => {
+  const request = event.request;
+  if (request.method !== "GET") return;
+  const url = new URL(request.url);
+  if (url.origin !== self.location.origin) return;
+  url.search = "";
+  url.hash = "";
+  const key = url.href === FOLDER ? PAGE : url.href;
+  if (!KEPT.has(key)) return;
+  event.respondWith(
+    caches
+      .open(CACHE)
+      .then((cache) => cache.match(key))
+      .then((hit) => hit || fetch(request)),
+  );
+});
