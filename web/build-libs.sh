@@ -33,7 +33,9 @@ jobs="$(nproc)"
 
 # apt-get source unpacks each package with its Debian patches applied.
 if ! done_already sources; then
-  (cd "$src" && apt-get source -qq "${packages[@]}" 2>&1 | grep -v "unsandboxed" || true)
+  echo "web libs: Debian's sources of ${packages[*]}"
+  (cd "$src" && apt-get source "${packages[@]}" >"$src/apt-get-source.log" 2>&1) ||
+    { tail -n 20 "$src/apt-get-source.log"; exit 1; }
   for p in "${packages[@]}"; do
     [ -n "$(dir "$p")" ] || { echo "web libs: apt-get source $p gave nothing" >&2; exit 1; }
   done

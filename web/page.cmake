@@ -34,8 +34,10 @@ target_link_options(quillmere PRIVATE
   "SHELL:--preload-file ${QM_FONT_DIR}/DejaVuSans.ttf@${QM_FONT_DIR}/DejaVuSans.ttf"
   "SHELL:--preload-file ${QM_FONT_DIR}/DejaVuSans-Bold.ttf@${QM_FONT_DIR}/DejaVuSans-Bold.ttf")
 
-# The page around it, the service worker stamped with the build's files.
-add_custom_command(TARGET quillmere POST_BUILD
+# The page around it, and the service worker stamped with the build's files; run on every
+# build (it is quick), so a change to the page alone is picked up too.
+add_custom_target(page ALL
   COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DOUT=${CMAKE_BINARY_DIR}
           -DNATIVE=${QM_NATIVE_BUILD} -DLIBS=${QM_WEB_LIBS} -P ${CMAKE_SOURCE_DIR}/web/finish-page.cmake
   COMMENT "Writing the page, its manifest and its service worker")
+add_dependencies(page quillmere)

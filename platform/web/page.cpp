@@ -9,8 +9,8 @@ EM_JS(void, qm_page_saves_changed, (), {
 });
 EM_JS(void, qm_page_frame, (double count), {
   if (!window.quillmere) return;
-  if (window.quillmere.firstFrameAt == = undefined)
-    window.quillmere.firstFrameAt = performance.now();
+  // No "===" in here: the formatter would split it.
+  if (!window.quillmere.firstFrameAt) window.quillmere.firstFrameAt = performance.now();
   window.quillmere.frames = count;
 });
 EM_JS(void, qm_page_scene, (const char* name), {

@@ -178,3 +178,22 @@ TEST_F(StorageFixture, OneStorageAtATimeHoldsTheFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The browser build copies the folder into the browser's storage when it hears of a change:
+// every save and kept copy that reached the folder is told, and a write that failed is not.
+TEST_F(StorageFixture, EveryChangeThatReachedTheFolderIsTold) {
+  int told = 0;
+  storage->onChanged = [&] { ++told; };
+  ASSERT_TRUE(storage->write("settings.json", "{}"));
+  EXPECT_EQ(told, 1);
+  ASSERT_TRUE(storage->keepCopy("settings.json", ".corrupt"));
+  EXPECT_EQ(told, 2);
+  EXPECT_FALSE(storage->keepCopy("missing.json", ".corrupt"));
+  fs::create_directory(dir / "busy.json.tmp");  // the temporary name is taken: no save
+  EXPECT_FALSE(storage->write("busy.json", "{}"));
+  EXPECT_EQ(told, 2);
+}
+
+}  // namespace

@@ -39,9 +39,11 @@ TEST(Startup, EachDeviceGetsItsOwnIdentifiersSoundsAndKeyHandling) {
   struct Case {
     std::string device;
     bool android;
+    bool ogg;  // the browser build ships its sounds as Ogg Vorbis too
   };
-  for (const Case& c : {Case{"android", true}, Case{"iphone", false}, Case{"ipad", false},
-                        Case{"desktop", false}}) {
+  for (const Case& c :
+       {Case{"android", true, true}, Case{"iphone", false, false}, Case{"ipad", false, false},
+        Case{"desktop", false, false}, Case{"browser", false, true}}) {
     SCOPED_TRACE(c.device);
     game::GameHost host(headless(c.device));
     const game::Globals& g = game::globals();
@@ -57,7 +59,7 @@ TEST(Startup, EachDeviceGetsItsOwnIdentifiersSoundsAndKeyHandling) {
     EXPECT_EQ(game::appKeyListener() >= 0, c.android);
     EXPECT_TRUE(host.recordedOutward()->statusBarHidden);
     ASSERT_GE(host.recordedAudio()->sounds.size(), 2u);
-    std::string ext = c.android ? ".ogg" : ".aac";
+    std::string ext = c.ogg ? ".ogg" : ".aac";
     EXPECT_EQ(host.recordedAudio()->sounds[0], "assets/audio/music" + ext);
     EXPECT_EQ(host.recordedAudio()->sounds[1], "assets/audio/touch" + ext);
     EXPECT_FLOAT_EQ(host.recordedAudio()->volumes[1], 0.2f);

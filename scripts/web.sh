@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# The game in a browser (WebAssembly), from this same tree.
+#   scripts/web.sh          installs what is missing, builds the page into build-web/
+#   scripts/web.sh serve    the same, then serves it on http://127.0.0.1:8000/ (PORT=...)
+#   scripts/web.sh test     the same, then plays it in headless Chromium (tests/web/)
+# The art tool runs natively, so the native build's assets come first (build/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+what="${1:-build}"
+case "$what" in build | serve | test) ;; *)
+  echo "usage: scripts/web.sh [build|serve|test]" >&2
+  exit 2
+  ;;
+esac
+
+# What the native build needs (the art tool), then the web toolchain: Debian's emscripten,
+# dpkg-dev for apt-get source, and Chromium for the browser test.
+scripts/install-deps.sh
+web_packages=(emscripten dpkg-dev nodejs)
+[ "$what" = test ] && web_packages+=(chromium npm)
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+missing=()
+for p in "${web_packages[@]}"; do
+  # npm comes with some Node.js builds (NodeSource's) rather than as its own package.
+  if [ "$p" = npm ] && command -v npm >/dev/null; then continue; fi
+  if [ "$p" = nodejs ] && command -v node >/dev/null; then continue; fi
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+# The libraries are built from Debian's source packages, which need a deb-src line.
+if ! apt-cache showsrc libogg 2>/dev/null | grep -q '^Package:'; then
+  echo "web: adding Debian's source packages (deb-src) to apt's sources"
+  $sudo tee /etc/apt/sources.list.d/quillmere-deb-src.sources >/dev/null <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+  refresh=1
+fi
+if [ ${#missing[@]} -gt 0 ] || [ -n "${refresh:-}" ]; then
+  $sudo apt-get update -qq
+fi
+if [ ${#missing[@]} -gt 0 ]; then
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Debian's emscripten finds its JavaScript packages here.
+export NODE_PATH=/usr/share/nodejs
+echo "== native assets =="
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target assets
+echo "== web libraries =="
+web/build-libs.sh build-web
+echo "== web build =="
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DQM_NATIVE_BUILD="$(pwd)/build" >/dev/null
+cmake --build build-web -j"$(nproc)"
+echo "web: the page is in build-web/; serve it with scripts/web.sh serve"
+
+case "$what" in
+  serve) exec node web/serve.mjs build-web "${PORT:-8000}" ;;
+  test)
+    (cd tests/web && npm ci --no-audit --no-fund --silent)
+    exec node tests/web/browser_test.mjs
+    ;;
+esac
