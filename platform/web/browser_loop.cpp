@@ -47,8 +47,13 @@ void frame() {
   }
 }
 
-// Every event SDL queues passes here as it comes in, from the browser's own handlers.
-int wake(void*, SDL_Event*) {
+// Every event SDL queues passes here as it comes in, from the browser's own handlers. SDL
+// also queues one of its own at every look into the queue, and news of audio devices; those
+// change nothing on screen.
+int wake(void*, SDL_Event* e) {
+  if (e && (e->type == SDL_POLLSENTINEL || e->type == SDL_AUDIODEVICEADDED ||
+            e->type == SDL_AUDIODEVICEREMOVED))
+    return 0;
   if (g_browser.still) {
     moving();
     // Drops the pending still-screen wait and runs the next frame on the next refresh.
