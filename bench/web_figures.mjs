@@ -1,0 +1,129 @@
+// The web build's figures: what a first visit downloads, how soon the first frame is on the
+// canvas, and what a still menu costs the phone's CPU.
+//   node bench/web_figures.mjs [BUILD_WEB_DIR] [RUNS]     (defaults: build-web/, 5)
+// Needs tests/web's packages (npm ci in tests/web) and Chromium, as the browser test does.
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
+import { launchChromium, newPhoneContext } from "../tests/web/chromium.mjs";
+import { startServer } from "../tests/web/server.mjs";
+
+const repo = path.join(path.dirname(fileURLToPath(import.meta.url)), "..");
+const buildDir = path.resolve(process.argv[2] ?? path.join(repo, "build-web"));
+const runs = Number(process.argv[3] ?? 5);
+const DOWNLOAD = ["index.html", "quillmere.js", "quillmere.wasm", "quillmere.data"];
+const IDLE_MS = 10000;
+
+const kb = (bytes) => (bytes / 1024).toFixed(1).padStart(9);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+
+function downloadSizes() {
+  console.log("Download of a first visit, KB (1024 bytes): raw, gzip -9");
+  let raw = 0;
+  let packed = 0;
+  for (const f of DOWNLOAD) {
+    const data = readFileSync(path.join(buildDir, f));
+    const gz = gzipSync(data, { level: 9 }).length;
+    raw += data.length;
+    packed += gz;
+    console.log(`  ${f.padEnd(16)}${kb(data.length)}${kb(gz)}`);
+  }
+  console.log(`  ${"total".padEnd(16)}${kb(raw)}${kb(packed)}`);
+}
+
+const started = (page) =>
+  page.waitForFunction(() => window.quillmere?.ready === true && window.quillmere.scene === "menu", null, {
+    timeout: 60000,
+  });
+
+// Each run is a fresh context: an empty HTTP cache and no service worker yet.
+async function firstFrames(browser, url) {
+  const times = [];
+  for (let i = 0; i < runs; i++) {
+    const context = await newPhoneContext(browser);
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => window.quillmere?.firstFrameAt !== undefined, null, { timeout: 60000 });
+    times.push(await page.evaluate(() => window.quillmere.firstFrameAt));
+    await context.close();
+  }
+  const shown = times.map((t) => t.toFixed(0)).join(", ");
+  console.log(`Navigation to the first frame, ms: median ${median(times).toFixed(0)} (runs: ${shown})`);
+}
+
+// The renderer's main-thread task time over IDLE_MS, from the DevTools protocol's own
+// counters, as a percent of one core.
+async function mainThreadShare(context, page) {
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Performance.enable");
+  const metrics = async () =>
+    Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
+  const a = await metrics();
+  await sleep(IDLE_MS);
+  const b = await metrics();
+  return (100 * (b.TaskDuration - a.TaskDuration)) / (b.Timestamp - a.Timestamp);
+}
+
+// The menu left alone once it has settled, and for scale two pages in the same browser: an
+// empty one, and one that only keeps an empty requestAnimationFrame loop going (what any
+// page pays for asking to be woken every frame).
+async function idleCpu(browser, url) {
+  const context = await newPhoneContext(browser);
+  const page = await context.newPage();
+  await page.goto(url);
+  await started(page);
+  await sleep(3000);
+  // First with the menu's music playing (the mixing runs on the page's thread), then with
+  // the page's sound put to sleep, as when the player has turned the sound off.
+  for (const sound of ["music playing", "sound off"]) {
+    if (sound === "sound off") await page.evaluate(() => window.Module.SDL2.audioContext.suspend());
+    const frames0 = await page.evaluate(() => window.quillmere.frames);
+    const cpu = await mainThreadShare(context, page);
+    const frames = (await page.evaluate(() => window.quillmere.frames)) - frames0;
+    console.log(
+      `Still menu over ${IDLE_MS / 1000} s, ${sound}: ${cpu.toFixed(2)}% of one core, ${frames} frames drawn`,
+    );
+  }
+  await context.close();
+
+  const pages = [
+    ["an empty page", ""],
+    ["an empty animation-frame loop", "<script>(function f() { requestAnimationFrame(f); })()</script>"],
+  ];
+  for (const [name, html] of pages) {
+    const ctx = await newPhoneContext(browser);
+    const p = await ctx.newPage();
+    await p.setContent(`<!doctype html><meta name="viewport" content="width=device-width">${html}`);
+    await sleep(1000);
+    console.log(`  for scale, ${name}: ${(await mainThreadShare(ctx, p)).toFixed(2)}%`);
+    await ctx.close();
+  }
+}
+
+async function main() {
+  downloadSizes();
+  const server = await startServer(buildDir);
+  // The server gzips each file once and keeps it; ask for them all first so that its
+  // compressing is not counted in the first run's time.
+  for (const f of DOWNLOAD) {
+    await fetch(server.url + f, { headers: { "Accept-Encoding": "gzip" } }).then((r) => r.arrayBuffer());
+  }
+  const browser = await launchChromium();
+  try {
+    await firstFrames(browser, server.url);
+    await idleCpu(browser, server.url);
+  } finally {
+    await browser.close();
+    await server.stop();
+  }
+}
+
+main().catch((err) => {
+  console.error(`web figures: ${String(err?.message ?? err).split("\n")[0]}`);
+  process.exitCode = 1;
+});

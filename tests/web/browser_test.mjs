@@ -1,0 +1,256 @@
+// Plays the web build in Chromium as a phone would: the menu comes up, touches go through the
+// level select into room 1 and solve it, the save outlives a reload, and with the network and
+// the server gone the page still starts from the service worker's copy. The page's console
+// must stay free of errors throughout.
+//
+//   node tests/web/browser_test.mjs [BUILD_WEB_DIR]     (default: build-web/)
+// Screenshots go to $QM_WEB_SHOTS (default BUILD_WEB_DIR/shots). Exit 0 only when every
+// check passed.
+import { existsSync, mkdirSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { launchChromium, newPhoneContext } from "./chromium.mjs";
+import { decodePng, litShare } from "./png.mjs";
+import { startServer } from "./server.mjs";
+
+const repo = path.join(path.dirname(fileURLToPath(import.meta.url)), "..", "..");
+const buildDir = path.resolve(process.argv[2] ?? path.join(repo, "build-web"));
+const shotsDir = path.resolve(process.env.QM_WEB_SHOTS ?? path.join(buildDir, "shots"));
+// Time for the page to download and start the game (a cold start, 20 MB of assets).
+const START_MS = 25000;
+// The game draws only while something moves, so the screen has settled once its frame count
+// has stood still for a while. Every tap gets at least the first figure, and nothing waits
+// longer than the last (a scene that never stops moving is left to the checks after it).
+const SETTLE_MIN_MS = 300;
+const STILL_MS = 250;
+const SETTLE_MAX_MS = 3000;
+
+const failed = [];
+const pass = (what) => console.log(`ok: ${what}`);
+const fail = (what, why) => {
+  failed.push(what);
+  console.log(`FAIL: ${what}: ${why}`);
+};
+const oneLine = (err) => String(err?.message ?? err).split("\n")[0];
+
+// A hung browser must not hold CI: the whole run normally takes well under a minute.
+const watchdog = setTimeout(() => {
+  console.log("FAIL: the browser run did not finish within 120 s");
+  process.exit(1);
+}, 120000);
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const hooks = (page) =>
+  page.evaluate(() => {
+    const q = window.quillmere;
+    return q ? { scene: q.scene, ready: q.ready, frames: q.frames, save: q.saveText() } : null;
+  });
+
+async function waitFor(page, what, test, ms, arg = null) {
+  try {
+    await page.waitForFunction(test, arg, { timeout: ms, polling: 50 });
+  } catch {
+    const seen = await hooks(page).catch(() => null);
+    const shown = seen ? `scene ${JSON.stringify(seen.scene)}, ready ${seen.ready}` : "no window.quillmere";
+    throw new Error(`${what} not seen within ${ms} ms (${shown})`);
+  }
+}
+
+const waitStarted = (page) =>
+  waitFor(
+    page,
+    "the started game on the menu",
+    () => window.quillmere?.ready === true && window.quillmere.scene === "menu",
+    START_MS,
+  );
+
+const waitScene = (page, name) =>
+  waitFor(page, `scene "${name}"`, (n) => window.quillmere?.scene === n, 3000, name);
+
+async function settle(page, minMs = SETTLE_MIN_MS) {
+  const start = Date.now();
+  let frames = -1;
+  let stillSince = start;
+  while (Date.now() - start < SETTLE_MAX_MS) {
+    const now = await page.evaluate(() => window.quillmere.frames);
+    if (now !== frames) {
+      frames = now;
+      stillSince = Date.now();
+    } else if (Date.now() - stillSince >= STILL_MS && Date.now() - start >= minMs) {
+      return;
+    }
+    await sleep(50);
+  }
+}
+
+async function tap(page, x, y, minMs = SETTLE_MIN_MS) {
+  const at = await page.evaluate(([gx, gy]) => window.quillmere.toPage(gx, gy), [x, y]);
+  await page.touchscreen.tap(at.x, at.y);
+  if (minMs > 0) await settle(page, minMs);
+}
+
+function lastLevelOpened(saveText) {
+  try {
+    return JSON.parse(saveText).lastLevelOpened;
+  } catch {
+    return undefined;
+  }
+}
+
+// Saves the screenshot NAME.png and fails unless the game's 320 x 480 area is mostly lit:
+// a canvas that never drew, or drew black, shows as black.
+async function shot(page, name) {
+  const buf = await page.screenshot();
+  writeFileSync(path.join(shotsDir, `${name}.png`), buf);
+  const box = await page.evaluate(() => {
+    const a = window.quillmere.toPage(0, 0);
+    const b = window.quillmere.toPage(320, 480);
+    return { x0: a.x, y0: a.y, x1: b.x, y1: b.y, dpr: devicePixelRatio };
+  });
+  const img = decodePng(buf);
+  const d = box.dpr;
+  const lit = litShare(img, box.x0 * d, box.y0 * d, box.x1 * d, box.y1 * d);
+  if (lit < 0.5) throw new Error(`${name}.png is black (${Math.round(lit * 100)}% of the game area lit)`);
+}
+
+// Room 1 by touch, as a player solves it: the second view, the shirt, the mirror wiped with
+// it, then 15 on the code pad, and through the door.
+async function solveRoom1(page) {
+  await tap(page, 60, 150);
+  await tap(page, 60, 120);
+  await tap(page, 30, 410);
+  await tap(page, 285, 150);
+  await tap(page, 225, 105, 400);
+  await tap(page, 85, 195);
+  await tap(page, 85, 249);
+  await tap(page, 207, 355, 1000);
+  await shot(page, "room1-solved");
+  await tap(page, 160, 200, 0);
+  await waitScene(page, "level2");
+}
+
+const steps = [
+  [
+    "the menu appears",
+    async ({ page, server }) => {
+      await page.goto(server.url);
+      await waitStarted(page);
+      await settle(page, 1000);
+      await shot(page, "menu");
+    },
+  ],
+  [
+    "touches go through the level select into room 1",
+    async ({ page }) => {
+      await tap(page, 160, 300, 0);
+      await waitScene(page, "levels");
+      await settle(page, 1000);
+      await shot(page, "levels");
+      await tap(page, 55, 133, 0);
+      await waitScene(page, "level1");
+      await settle(page, 1000);
+      await shot(page, "room1");
+    },
+  ],
+  [
+    "room 1 is solved by touches and saved",
+    async ({ page }) => {
+      await solveRoom1(page);
+      await waitFor(
+        page,
+        'a save with "lastLevelOpened": 2',
+        () => {
+          try {
+            return JSON.parse(window.quillmere.saveText()).lastLevelOpened === 2;
+          } catch {
+            return false;
+          }
+        },
+        2000,
+      );
+    },
+  ],
+  [
+    "the save outlives a reload",
+    async ({ page }) => {
+      // A player does not reload within a second of walking through a door; the page copies
+      // the save to IndexedDB in the meantime.
+      await settle(page, 1000);
+      await page.reload();
+      await waitStarted(page);
+      const seen = lastLevelOpened((await hooks(page)).save);
+      if (seen !== 2) throw new Error(`lastLevelOpened is ${JSON.stringify(seen)} after the reload, not 2`);
+      await settle(page, 1000);
+      await shot(page, "after-reload");
+    },
+  ],
+  [
+    "offline, with the server gone, a reload still starts the game",
+    async ({ page, context, server }) => {
+      const controlled = await page.evaluate(async () => {
+        const late = new Promise((r) => setTimeout(r, 5000));
+        await Promise.race([navigator.serviceWorker.ready, late]);
+        return navigator.serviceWorker.controller !== null;
+      });
+      if (!controlled) throw new Error("no service worker controls the page after a reload");
+      await server.stop();
+      await context.setOffline(true);
+      await page.reload();
+      await waitStarted(page);
+      await settle(page, 1000);
+      await shot(page, "offline");
+    },
+  ],
+];
+
+async function main() {
+  for (const f of ["index.html", "quillmere.js", "quillmere.wasm", "quillmere.data", "sw.js"]) {
+    if (!existsSync(path.join(buildDir, f))) {
+      fail("the web build is there", `${path.join(buildDir, f)} is missing`);
+      return;
+    }
+  }
+  mkdirSync(shotsDir, { recursive: true });
+  const server = await startServer(buildDir);
+  const browser = await launchChromium().catch(async (err) => {
+    await server.stop();
+    throw err;
+  });
+  try {
+    const context = await newPhoneContext(browser);
+    const page = await context.newPage();
+    const errors = [];
+    page.on("console", (m) => {
+      if (m.type() === "error") errors.push(`console: ${m.text()}`);
+    });
+    page.on("pageerror", (e) => errors.push(`page error: ${oneLine(e)}`));
+
+    let blocked = null;
+    for (const [what, run] of steps) {
+      if (blocked) {
+        fail(what, `not tried after "${blocked}" failed`);
+        continue;
+      }
+      try {
+        await run({ page, context, server });
+        pass(what);
+      } catch (err) {
+        fail(what, oneLine(err));
+        blocked = what;
+      }
+    }
+    if (errors.length) fail("no errors in the page's console", errors.map(oneLine).join(" | "));
+    else pass("no errors in the page's console");
+  } finally {
+    await browser.close();
+    await server.stop();
+  }
+}
+
+main()
+  .catch((err) => fail("the browser run", oneLine(err)))
+  .finally(() => {
+    clearTimeout(watchdog);
+    console.log(failed.length ? "browser test: FAILED" : "browser test: all checks passed");
+    process.exitCode = failed.length ? 1 : 0;
+  });
