@@ -185,6 +185,38 @@ const steps = [
     },
   ],
   [
+    "a damaged save is kept aside and the game starts all the same",
+    async ({ page }) => {
+      // The stored file is spoilt as a failing disk or an interrupted copy would leave it,
+      // and put into IndexedDB as it is; the next start must keep its bytes and play on.
+      const damaged = '{"lastLevelOpened": 2, "sou';
+      await page.evaluate(async (bytes) => {
+        const before = window.quillmere.copiesDone;
+        window.FS.writeFile("/save/settings.json", bytes);
+        window.quillmere.savesChanged();
+        while (window.quillmere.copiesDone === before) await new Promise((r) => setTimeout(r, 20));
+      }, damaged);
+      await page.reload();
+      await waitStarted(page);
+      const after = await page.evaluate(() => {
+        const read = (name) => {
+          try {
+            return new TextDecoder().decode(window.FS.readFile(`/save/${name}`));
+          } catch {
+            return null;
+          }
+        };
+        return { kept: read("settings.json.corrupt"), save: read("settings.json") };
+      });
+      if (after.kept !== damaged) throw new Error(`settings.json.corrupt holds ${JSON.stringify(after.kept)}`);
+      try {
+        JSON.parse(after.save);
+      } catch {
+        throw new Error(`settings.json is not whole after the start: ${JSON.stringify(after.save)}`);
+      }
+    },
+  ],
+  [
     "offline, with the server gone, a reload still starts the game",
     async ({ page, context, server }) => {
       const controlled = await page.evaluate(async () => {
