@@ -12,7 +12,7 @@ import { startServer } from "../tests/web/server.mjs";
 const repo = path.join(path.dirname(fileURLToPath(import.meta.url)), "..");
 const buildDir = path.resolve(process.argv[2] ?? path.join(repo, "build-web"));
 const runs = Number(process.argv[3] ?? 5);
-const DOWNLOAD = ["index.html", "quillmere.js", "quillmere.wasm", "quillmere.data"];
+const DOWNLOAD = ["index.html", "quillmere.js", "quillmere.wasm", "quillmere.data", "rooms.js", "rooms.data"];
 const IDLE_MS = 10000;
 
 const kb = (bytes) => (bytes / 1024).toFixed(1).padStart(9);
@@ -44,16 +44,21 @@ const started = (page) =>
 // Each run is a fresh context: an empty HTTP cache and no service worker yet.
 async function firstFrames(browser, url) {
   const times = [];
+  const playable = [];
   for (let i = 0; i < runs; i++) {
     const context = await newPhoneContext(browser);
     const page = await context.newPage();
     await page.goto(url);
-    await page.waitForFunction(() => window.quillmere?.firstFrameAt !== undefined, null, { timeout: 60000 });
+    await page.waitForFunction(() => window.quillmere?.ready === true, null, { timeout: 60000 });
     times.push(await page.evaluate(() => window.quillmere.firstFrameAt));
+    playable.push(await page.evaluate(() => window.quillmere.timeline.roomsLoaded));
     await context.close();
   }
-  const shown = times.map((t) => t.toFixed(0)).join(", ");
-  console.log(`Navigation to the first frame, ms: median ${median(times).toFixed(0)} (runs: ${shown})`);
+  const shown = (list) => list.map((t) => t.toFixed(0)).join(", ");
+  console.log(`Navigation to the first frame, ms: median ${median(times).toFixed(0)} (runs: ${shown(times)})`);
+  console.log(
+    `Navigation to every room's pictures in (touches taken), ms: median ${median(playable).toFixed(0)} (runs: ${shown(playable)})`,
+  );
 }
 
 // The renderer's main-thread task time over IDLE_MS, from the DevTools protocol's own

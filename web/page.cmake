@@ -5,11 +5,18 @@
 # The art tool runs natively; the page packs what a native build drew.
 set(QM_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build" CACHE PATH "the native build whose assets are packed")
 set(QM_WEB_STAGE ${CMAKE_BINARY_DIR}/stage)
+find_program(QM_FILE_PACKAGER file_packager HINTS ${EMSCRIPTEN_ROOT_PATH}/tools /usr/share/emscripten/tools
+             REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+# The rooms' pictures are their own pack (rooms.data, loaded by rooms.js), fetched once the
+# game has started, so the first screen waits only for the start pack.
 add_custom_command(
-  OUTPUT ${QM_WEB_STAGE}/.stamp
-  COMMAND ${CMAKE_SOURCE_DIR}/web/stage-assets.sh ${QM_NATIVE_BUILD}/assets ${QM_WEB_STAGE}/assets
+  OUTPUT ${QM_WEB_STAGE}/.stamp ${CMAKE_BINARY_DIR}/rooms.data ${CMAKE_BINARY_DIR}/rooms.js
+  COMMAND ${CMAKE_SOURCE_DIR}/web/stage-assets.sh ${QM_NATIVE_BUILD}/assets ${QM_WEB_STAGE}
+  COMMAND ${QM_FILE_PACKAGER} ${CMAKE_BINARY_DIR}/rooms.data
+          --preload ${QM_WEB_STAGE}/rooms/assets@/game/assets --js-output=${CMAKE_BINARY_DIR}/rooms.js
   COMMAND ${CMAKE_COMMAND} -E touch ${QM_WEB_STAGE}/.stamp
   DEPENDS ${QM_NATIVE_BUILD}/assets/.stamp ${CMAKE_SOURCE_DIR}/web/stage-assets.sh
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   COMMENT "Laying out the game's files for the page")
 add_custom_target(web_assets DEPENDS ${QM_WEB_STAGE}/.stamp)
 
@@ -29,7 +36,7 @@ target_link_options(quillmere PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json
   "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
   # SHELL: keeps CMake from dropping the repeated flag.
-  "SHELL:--preload-file ${QM_WEB_STAGE}/assets@/game/assets"
+  "SHELL:--preload-file ${QM_WEB_STAGE}/start/assets@/game/assets"
   # The font the game finds with fontconfig on a desktop, at the same path.
   "SHELL:--preload-file ${QM_FONT_DIR}/DejaVuSans.ttf@${QM_FONT_DIR}/DejaVuSans.ttf"
   "SHELL:--preload-file ${QM_FONT_DIR}/DejaVuSans-Bold.ttf@${QM_FONT_DIR}/DejaVuSans-Bold.ttf")

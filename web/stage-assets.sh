@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Lays out the game's files for the browser build's preload pack, from a native build's asset
-# tree: every picture at double size only (the game draws those at every scale, and the pack
-# is half the size), sounds as Ogg Vorbis only, none of the art tool's own lists.
-# usage: web/stage-assets.sh NATIVE_ASSETS_DIR OUT_DIR
+# Lays out the game's files for the browser build's two preload packs, from a native build's
+# asset tree: the start pack (menus, buttons, sounds: what the first screens draw) and the
+# rooms pack (assets/door*/), which the page fetches once the game has started. Every picture
+# goes at double size only (the game draws those at every scale, and the packs are half the
+# size), sounds as Ogg Vorbis only, none of the art tool's own lists.
+# usage: web/stage-assets.sh NATIVE_ASSETS_DIR OUT_DIR   (fills OUT_DIR/start, OUT_DIR/rooms)
 set -euo pipefail
 from="$1"
 to="$2"
-rm -rf "$to"
-mkdir -p "$to"
+rm -rf "$to/start" "$to/rooms"
+mkdir -p "$to/start/assets" "$to/rooms/assets"
 cd "$from"
 find . -type f ! -name '*.aac' ! -name manifest.txt ! -name .stamp -print0 |
   while IFS= read -r -d '' f; do
@@ -15,6 +17,7 @@ find . -type f ! -name '*.aac' ! -name manifest.txt ! -name .stamp -print0 |
       *@2x.*) ;;
       *.*) [ -e "${f%.*}@2x.${f##*.}" ] && continue ;;
     esac
-    mkdir -p "$to/$(dirname "$f")"
-    cp "$f" "$to/$f"
+    case "$f" in ./door*/*) pack=rooms ;; *) pack=start ;; esac
+    mkdir -p "$to/$pack/assets/$(dirname "$f")"
+    cp "$f" "$to/$pack/assets/$f"
   done

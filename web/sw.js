@@ -7,6 +7,8 @@ const FILES = [
   "quillmere.js",
   "quillmere.wasm",
   "quillmere.data",
+  "rooms.js",
+  "rooms.data",
   "manifest.webmanifest",
   "icons/icon-192.png",
   "icons/icon-512.png",

@@ -236,7 +236,7 @@ const steps = [
 ];
 
 async function main() {
-  for (const f of ["index.html", "quillmere.js", "quillmere.wasm", "quillmere.data", "sw.js"]) {
+  for (const f of ["index.html", "quillmere.js", "quillmere.wasm", "quillmere.data", "rooms.js", "rooms.data", "sw.js"]) {
     if (!existsSync(path.join(buildDir, f))) {
       fail("the web build is there", `${path.join(buildDir, f)} is missing`);
       return;
