@@ -140,12 +140,31 @@ const steps = [
     },
   ],
   [
-    "touches go through the level select into room 1",
+    "a touch on Play opens the level select",
     async ({ page }) => {
       await tap(page, 160, 300, 0);
       await waitScene(page, "levels");
       await settle(page, 1000);
       await shot(page, "levels");
+    },
+  ],
+  [
+    "the phone's back button and Escape are the game's back key",
+    async ({ page }) => {
+      // On the level select the back key leads to the menu; Play leads back again.
+      for (const press of [() => page.evaluate(() => history.back()), () => page.keyboard.press("Escape")]) {
+        await press();
+        await waitScene(page, "menu");
+        await settle(page, 500);
+        await tap(page, 160, 300, 0);
+        await waitScene(page, "levels");
+        await settle(page, 1000);
+      }
+    },
+  ],
+  [
+    "a touch on room 1's cell opens it",
+    async ({ page }) => {
       await tap(page, 55, 133, 0);
       await waitScene(page, "level1");
       await settle(page, 1000);
