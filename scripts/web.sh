@@ -18,8 +18,16 @@ esac
 scripts/install-deps.sh
 web_packages=(emscripten dpkg-dev nodejs)
 [ "$what" = test ] && web_packages+=(chromium npm)
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "web: run this script as root (or install sudo); it needs to run: $*" >&2
+    exit 1
+  fi
+}
 missing=()
 for p in "${web_packages[@]}"; do
   # npm comes with some Node.js builds (NodeSource's) rather than as its own package.
@@ -30,7 +38,7 @@ done
 # The libraries are built from Debian's source packages, which need a deb-src line.
 if ! apt-cache showsrc libogg 2>/dev/null | grep -q '^Package:'; then
   echo "web: adding Debian's source packages (deb-src) to apt's sources"
-  $sudo tee /etc/apt/sources.list.d/quillmere-deb-src.sources >/dev/null <<'SOURCES'
+  as_root tee /etc/apt/sources.list.d/quillmere-deb-src.sources >/dev/null <<'SOURCES'
 Types: deb-src
 URIs: http://deb.debian.org/debian
 Suites: bookworm bookworm-updates
@@ -40,10 +48,11 @@ SOURCES
   refresh=1
 fi
 if [ ${#missing[@]} -gt 0 ] || [ -n "${refresh:-}" ]; then
-  $sudo apt-get update -qq
+  as_root apt-get update -qq
 fi
 if [ ${#missing[@]} -gt 0 ]; then
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"
 fi
 
 # Debian's emscripten finds its JavaScript packages here.
