@@ -236,6 +236,17 @@ const steps = [
     },
   ],
   [
+    "a second tab starts nothing while the first plays",
+    async ({ page, context }) => {
+      const second = await context.newPage();
+      await second.goto(page.url());
+      await waitFor(second, "the second tab's notice", () => window.quillmere?.alreadyOpen === true, 10000);
+      const started = await second.evaluate(() => typeof window.Module?.calledRun !== "undefined");
+      await second.close();
+      if (started) throw new Error("the second tab started the game");
+    },
+  ],
+  [
     "offline, with the server gone, a reload still starts the game",
     async ({ page, context, server }) => {
       const controlled = await page.evaluate(async () => {
