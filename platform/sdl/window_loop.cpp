@@ -61,8 +61,8 @@ namespace {
 // to the engine and the record alike, so a replay sees exactly what the engine saw.
 class InputPump {
  public:
-  InputPump(Engine& e, SdlScreen& s, SessionRecorder* rec, Uint64 startTicks)
-      : engine_(e), screen_(s), rec_(rec), start_(startTicks) {}
+  InputPump(Engine& e, SessionRecorder* rec, Uint64 startTicks)
+      : engine_(e), rec_(rec), start_(startTicks) {}
 
   double nowMs() const { return double(SDL_GetTicks64() - start_); }
 
@@ -125,7 +125,6 @@ class InputPump {
   }
 
   Engine& engine_;
-  SdlScreen& screen_;
   SessionRecorder* rec_;
   Uint64 start_;
   std::map<int, Point> pending_;
@@ -174,7 +173,7 @@ FrameLoop::FrameLoop(Engine& engine, SdlScreen& screen, const WindowOptions& opt
       if (auto p = parsePlacement(*text)) screen.restorePlacement(*p);
     }
   }
-  s_->pump.emplace(engine, screen, s_->recorder ? &*s_->recorder : nullptr, SDL_GetTicks64());
+  s_->pump.emplace(engine, s_->recorder ? &*s_->recorder : nullptr, SDL_GetTicks64());
   s_->lastFrame = SDL_GetPerformanceCounter();
   s_->ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
   s_->ok = true;
