@@ -89,6 +89,24 @@ async function tap(page, x, y, minMs = SETTLE_MIN_MS) {
   if (minMs > 0) await settle(page, minMs);
 }
 
+// A finger drawn from one point to another (game units), in small steps as a hand moves,
+// through the DevTools protocol: Playwright's touchscreen only taps.
+async function drag(context, page, from, to) {
+  const cdp = await context.newCDPSession(page);
+  const at = (p) => page.evaluate(([x, y]) => window.quillmere.toPage(x, y), p);
+  const a = await at(from);
+  const b = await at(to);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [a] });
+  for (let i = 1; i <= 12; i++) {
+    const p = { x: a.x + ((b.x - a.x) * i) / 12, y: a.y + ((b.y - a.y) * i) / 12 };
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [p] });
+    await sleep(30);
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+  await settle(page, 1000);
+}
+
 function lastLevelOpened(saveText) {
   try {
     return JSON.parse(saveText).lastLevelOpened;
@@ -146,6 +164,25 @@ const steps = [
       await waitScene(page, "levels");
       await settle(page, 1000);
       await shot(page, "levels");
+    },
+  ],
+  [
+    "a finger drawn up the level select scrolls it, and down again scrolls it back",
+    async ({ page, context }) => {
+      // Touch moves are what the sorting rooms, the strips and the dials are played with;
+      // the level select is the first place a player drags.
+      const grid = async () => {
+        const a = await page.evaluate(() => window.quillmere.toPage(20, 100));
+        const b = await page.evaluate(() => window.quillmere.toPage(300, 440));
+        return page.screenshot({ clip: { x: a.x, y: a.y, width: b.x - a.x, height: b.y - a.y } });
+      };
+      const before = await grid();
+      await drag(context, page, [160, 400], [160, 150]);
+      const scrolled = await grid();
+      await drag(context, page, [160, 150], [160, 400]);
+      const back = await grid();
+      if (before.equals(scrolled)) throw new Error("the grid did not move under the finger");
+      if (!before.equals(back)) throw new Error("the grid did not come back to its start");
     },
   ],
   [
