@@ -74,5 +74,8 @@ void barrel(cairo_t* cr, double cx, double baseY, double w, double h, Colour woo
 // A small brass plate with engraved text (digits on a plaque, a door number...).
 void plaque(cairo_t* cr, double x, double y, double w, double h, const std::string& text,
             Colour metal = pal::brass);
+// A desk globe on its stand, standing on baseY: r is the ball's radius, the brass meridian
+// round it.
+void globe(cairo_t* cr, double cx, double baseY, double r);
 
 }  // namespace art::kit

@@ -84,33 +84,6 @@ void flag(cairo_t* cr, double cx, double top, FlagPainter paint, const std::stri
   plaque(cr, cx - 33, top + h + 4, 66, 15, country, pal::brass);
 }
 
-void globe(cairo_t* cr, double cx, double baseY, double r) {
-  cairo_move_to(cr, cx - r * 0.5, baseY);
-  cairo_line_to(cr, cx + r * 0.5, baseY);
-  cairo_line_to(cr, cx + r * 0.12, baseY - r * 0.4);
-  cairo_line_to(cr, cx - r * 0.12, baseY - r * 0.4);
-  cairo_close_path(cr);
-  fillOutline(cr, pal::walnut, darker(pal::walnut, 0.6), 1.2);
-  const double cy = baseY - r * 1.55;
-  sphere(cr, cx, cy, r, mix(pal::sky, pal::white, 0.3), darker(pal::teal, 0.1));
-  cairo_move_to(cr, cx - r * 0.6, cy - r * 0.4);
-  cairo_curve_to(cr, cx - r * 0.2, cy - r * 0.7, cx + r * 0.1, cy - r * 0.2, cx - r * 0.2,
-                 cy + r * 0.1);
-  cairo_curve_to(cr, cx - r * 0.4, cy + r * 0.5, cx - r * 0.8, cy, cx - r * 0.6, cy - r * 0.4);
-  cairo_move_to(cr, cx + r * 0.25, cy + r * 0.05);
-  cairo_curve_to(cr, cx + r * 0.7, cy - r * 0.1, cx + r * 0.75, cy + r * 0.45, cx + r * 0.35,
-                 cy + r * 0.7);
-  cairo_curve_to(cr, cx + r * 0.1, cy + r * 0.5, cx + r * 0.1, cy + r * 0.2, cx + r * 0.25,
-                 cy + r * 0.05);
-  set(cr, withAlpha(pal::leaf, 0.85));
-  cairo_fill(cr);
-  cairo_new_path(cr);
-  cairo_arc(cr, cx, cy, r * 1.15, -kPi * 0.95, kPi * 0.45);
-  set(cr, pal::brass);
-  cairo_set_line_width(cr, 1.6);
-  cairo_stroke(cr);
-}
-
 void view(cairo_t* cr, bool open) {
   roomShell(cr, pal::dusk, WallPattern::Stripes, FloorKind::Planks, pal::honey);
   {
