@@ -442,8 +442,12 @@ std::shared_ptr<PictureHandle> SdlPictureLibrary::acquire(const std::string& pat
     file2x = sdl::joinPath(root_, name2x);
   // A pack with only the double-size pictures (the browser build's, to halve its download)
   // draws those at every scale.
-  if (!file2x.empty() && !sdl::fileExists(file)) file = file2x;
-  if (!sdl::fileExists(file) &&
+  bool onDisk = sdl::fileExists(file);
+  if (!onDisk && !file2x.empty()) {
+    file = file2x;
+    onDisk = true;
+  }
+  if (!onDisk &&
       std::find(reportedMissing_.begin(), reportedMissing_.end(), path) == reportedMissing_.end()) {
     reportedMissing_.push_back(path);
     sdl::logLine(log_, "picture missing: " + path);
