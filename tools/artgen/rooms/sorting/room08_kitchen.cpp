@@ -218,11 +218,10 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::sorting::declareViews(8, view);
-  art::sorting::declareItem(8, 1, [](cairo_t* cr) { wineGlass(cr, 25, 45, 40); });
-  art::sorting::declareItem(8, 2, [](cairo_t* cr) { tumbler(cr, 25, 45, 38); });
-  art::sorting::declareItem(8, 3, [](cairo_t* cr) { jug(cr, 23, 45, 38); });
-  art::sorting::declareItem(8, 4, [](cairo_t* cr) { plate(cr, 25, 26, 21, 0.78); });
+  art::sorting::declareRoom(
+      8, view,
+      {[](cairo_t* cr) { wineGlass(cr, 25, 45, 40); }, [](cairo_t* cr) { tumbler(cr, 25, 45, 38); },
+       [](cairo_t* cr) { jug(cr, 23, 45, 38); }, [](cairo_t* cr) { plate(cr, 25, 26, 21, 0.78); }});
 });
 
 }  // namespace

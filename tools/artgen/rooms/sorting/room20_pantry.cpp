@@ -216,12 +216,12 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::sorting::declareViews(20, view);
-  art::sorting::declareItem(20, 1, [](cairo_t* cr) { autumnLeaf(cr, 25, 24, 42); });
-  // The whole bunch, leaf to bottom berry, inside the tile's frame.
-  art::sorting::declareItem(20, 2, [](cairo_t* cr) { grapes(cr, 23, 8.5, 36); });
-  art::sorting::declareItem(20, 3, [](cairo_t* cr) { orange(cr, 24, 28, 16); });
-  art::sorting::declareItem(20, 4, [](cairo_t* cr) { persimmon(cr, 25, 28, 18); });
+  art::sorting::declareRoom(
+      20, view,
+      {[](cairo_t* cr) { autumnLeaf(cr, 25, 24, 42); },
+       // The whole bunch, leaf to bottom berry, inside the tile's frame.
+       [](cairo_t* cr) { grapes(cr, 23, 8.5, 36); }, [](cairo_t* cr) { orange(cr, 24, 28, 16); },
+       [](cairo_t* cr) { persimmon(cr, 25, 28, 18); }});
 });
 
 }  // namespace

@@ -281,11 +281,10 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::sorting::declareViews(25, view);
-  art::sorting::declareItem(25, 1, [](cairo_t* cr) { duck(cr, 26, 26, 44); });
-  art::sorting::declareItem(25, 2, [](cairo_t* cr) { eagle(cr, 26, 24, 46); });
-  art::sorting::declareItem(25, 3, [](cairo_t* cr) { cowHead(cr, 25, 27, 44); });
-  art::sorting::declareItem(25, 4, [](cairo_t* cr) { hen(cr, 26, 24, 46); });
+  art::sorting::declareRoom(
+      25, view,
+      {[](cairo_t* cr) { duck(cr, 26, 26, 44); }, [](cairo_t* cr) { eagle(cr, 26, 24, 46); },
+       [](cairo_t* cr) { cowHead(cr, 25, 27, 44); }, [](cairo_t* cr) { hen(cr, 26, 24, 46); }});
 });
 
 }  // namespace

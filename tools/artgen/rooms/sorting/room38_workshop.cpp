@@ -215,11 +215,11 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::sorting::declareViews(38, view);
-  art::sorting::declareItem(38, 1, [](cairo_t* cr) { doorknob(cr, 26, 25, 40); });
-  art::sorting::declareItem(38, 2, [](cairo_t* cr) { steelHandle(cr, 25, 27, 46); });
-  art::sorting::declareItem(38, 3, [](cairo_t* cr) { steelRod(cr, 25, 25, 50, 9); });
-  art::sorting::declareItem(38, 4, [](cairo_t* cr) { woodenChair(cr, 25, 46, 41); });
+  art::sorting::declareRoom(38, view,
+                            {[](cairo_t* cr) { doorknob(cr, 26, 25, 40); },
+                             [](cairo_t* cr) { steelHandle(cr, 25, 27, 46); },
+                             [](cairo_t* cr) { steelRod(cr, 25, 25, 50, 9); },
+                             [](cairo_t* cr) { woodenChair(cr, 25, 46, 41); }});
 });
 
 }  // namespace

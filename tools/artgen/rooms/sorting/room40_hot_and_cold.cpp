@@ -306,11 +306,10 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  art::sorting::declareViews(40, view);
-  art::sorting::declareItem(40, 1, [](cairo_t* cr) { teacup(cr, 24, 46, 44); });
-  art::sorting::declareItem(40, 2, [](cairo_t* cr) { iceCream(cr, 25, 4, 43); });
-  art::sorting::declareItem(40, 3, [](cairo_t* cr) { snowman(cr, 25, 47, 44); });
-  art::sorting::declareItem(40, 4, [](cairo_t* cr) { iceCube(cr, 25, 30, 40); });
+  art::sorting::declareRoom(
+      40, view,
+      {[](cairo_t* cr) { teacup(cr, 24, 46, 44); }, [](cairo_t* cr) { iceCream(cr, 25, 4, 43); },
+       [](cairo_t* cr) { snowman(cr, 25, 47, 44); }, [](cairo_t* cr) { iceCube(cr, 25, 30, 40); }});
 });
 
 }  // namespace

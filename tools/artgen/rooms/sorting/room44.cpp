@@ -311,11 +311,11 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  declareViews(kRoom, view);
-  declareItem(kRoom, 1, [](cairo_t* cr) { bottle(cr, 25, 25, 42, kBottleGlass); });
-  declareItem(kRoom, 2, [](cairo_t* cr) { newspaper(cr, 25, 25, 40); });
-  declareItem(kRoom, 3, [](cairo_t* cr) { jar(cr, 25, 26, 40); });
-  declareItem(kRoom, 4, [](cairo_t* cr) { tinCan(cr, 25, 25, 40); });
+  declareRoom(
+      kRoom, view,
+      {[](cairo_t* cr) { bottle(cr, 25, 25, 42, kBottleGlass); },
+       [](cairo_t* cr) { newspaper(cr, 25, 25, 40); }, [](cairo_t* cr) { jar(cr, 25, 26, 40); },
+       [](cairo_t* cr) { tinCan(cr, 25, 25, 40); }});
 });
 
 }  // namespace

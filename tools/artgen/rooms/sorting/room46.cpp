@@ -154,12 +154,11 @@ const Colour kRed = rgb(0xD2423A), kBlue = rgb(0x3D6FC4), kYellow = rgb(0xE8B92E
              kGreen = rgb(0x4E9D45);
 
 static art::Registrar registrar([] {
-  declareViews(kRoom, view);
-  declareItem(kRoom, 1, [](cairo_t* cr) { block(cr, Shape::Triangle, 23.5, 27, 40, kRed); });
-  declareItem(kRoom, 2, [](cairo_t* cr) { block(cr, Shape::Square, 23.5, 23.5, 32, kBlue); });
-  declareItem(kRoom, 3,
-              [](cairo_t* cr) { block(cr, Shape::Triangle, 23.5, 25, 38, kYellow, 180); });
-  declareItem(kRoom, 4, [](cairo_t* cr) { block(cr, Shape::Circle, 23.5, 23.5, 36, kGreen); });
+  declareRoom(kRoom, view,
+              {[](cairo_t* cr) { block(cr, Shape::Triangle, 23.5, 27, 40, kRed); },
+               [](cairo_t* cr) { block(cr, Shape::Square, 23.5, 23.5, 32, kBlue); },
+               [](cairo_t* cr) { block(cr, Shape::Triangle, 23.5, 25, 38, kYellow, 180); },
+               [](cairo_t* cr) { block(cr, Shape::Circle, 23.5, 23.5, 36, kGreen); }});
 });
 
 }  // namespace

@@ -294,11 +294,10 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  declareViews(kRoom, view);
-  declareItem(kRoom, 1, [](cairo_t* cr) { apple(cr, 25, 27, 40); });
-  declareItem(kRoom, 2, [](cairo_t* cr) { banana(cr, 25, 23, 44); });
-  declareItem(kRoom, 3, [](cairo_t* cr) { carrot(cr, 25, 25, 46); });
-  declareItem(kRoom, 4, [](cairo_t* cr) { loaf(cr, 25, 28, 42); });
+  declareRoom(
+      kRoom, view,
+      {[](cairo_t* cr) { apple(cr, 25, 27, 40); }, [](cairo_t* cr) { banana(cr, 25, 23, 44); },
+       [](cairo_t* cr) { carrot(cr, 25, 25, 46); }, [](cairo_t* cr) { loaf(cr, 25, 28, 42); }});
 });
 
 }  // namespace

@@ -216,17 +216,12 @@ void view(cairo_t* cr, bool open) {
 }
 
 static art::Registrar registrar([] {
-  declareViews(kRoom, view);
-  declareItem(
-      kRoom, 1, [](cairo_t* cr) { glove(cr, 26, 27, 40, kLeather); }, rgb(0xDCE8EE));
-  declareItem(
-      kRoom, 2, [](cairo_t* cr) { sock(cr, 23, 25, 40, kRedSock, false, pal::cream); },
-      rgb(0xDCE8EE));
-  declareItem(
-      kRoom, 3, [](cairo_t* cr) { sock(cr, 23, 25, 40, kBlueSock, true, pal::cream); },
-      rgb(0xDCE8EE));
-  declareItem(
-      kRoom, 4, [](cairo_t* cr) { mitten(cr, 26, 26, 40, kMitten); }, rgb(0xDCE8EE));
+  declareRoom(kRoom, view,
+              {[](cairo_t* cr) { glove(cr, 26, 27, 40, kLeather); },
+               [](cairo_t* cr) { sock(cr, 23, 25, 40, kRedSock, false, pal::cream); },
+               [](cairo_t* cr) { sock(cr, 23, 25, 40, kBlueSock, true, pal::cream); },
+               [](cairo_t* cr) { mitten(cr, 26, 26, 40, kMitten); }},
+              rgb(0xDCE8EE));
 });
 
 }  // namespace

@@ -282,6 +282,12 @@ void declareItem(int number, int item, std::function<void(cairo_t*)> paint, Colo
   });
 }
 
+void declareRoom(int number, std::function<void(cairo_t*, bool open)> view,
+                 const std::array<std::function<void(cairo_t*)>, 4>& items, Colour ground) {
+  declareViews(number, std::move(view));
+  for (int k = 0; k < 4; ++k) declareItem(number, k + 1, items[k], ground);
+}
+
 // ------------------------------------------------------------------ room pieces
 
 void binAt(cairo_t* cr, double x, double y, double w, double h, BinStyle style, Colour body,

@@ -11,13 +11,14 @@
 // A room file uses it like this:
 //
 //     static art::Registrar registrar([] {
-//       art::sorting::declareViews(8, [](cairo_t* cr, bool open) { ... });
-//       art::sorting::declareItem(8, 1, [](cairo_t* cr) { ... });   // 50 x 50 units
+//       art::sorting::declareRoom(8, [](cairo_t* cr, bool open) { ... },
+//                                 {item1, item2, item3, item4});   // 50 x 50 units each
 //     });
 //
 // A room that is not (yet) in the rooms' table declares nothing.
 #include <cairo.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -53,6 +54,10 @@ void declareViews(int number, std::function<void(cairo_t*, bool open)> view);
 // paint(cr) draws the object in the tile's 0..50 box, over the ground and under the frame.
 // Draw it big and with clear outlines: the tile is all the player sees of it.
 void declareItem(int number, int item, std::function<void(cairo_t*)> paint,
+                 Colour ground = {0.97, 0.93, 0.84});
+// The room's views and its four item tiles, item 1 first, all on the same ground.
+void declareRoom(int number, std::function<void(cairo_t*, bool open)> view,
+                 const std::array<std::function<void(cairo_t*)>, 4>& items,
                  Colour ground = {0.97, 0.93, 0.84});
 
 // ------------------------------------------------------------------ room pieces
