@@ -24,27 +24,11 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "bench_timing.h"
 
-double cpuMs() {
-  timespec t;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double wallMs() {
-  return std::chrono::duration<double, std::milli>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-void printMedian(const char* what, std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  std::printf("%s: median %.2f min %.2f max %.2f (n=%zu)\n", what, v[v.size() / 2], v.front(),
-              v.back(), v.size());
-}
-
-}  // namespace
+using bench::cpuMs;
+using bench::printMedian;
+using bench::wallMs;
 
 int main(int argc, char** argv) {
   if (argc < 3) {

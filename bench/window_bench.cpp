@@ -24,24 +24,17 @@
 #include <vector>
 
 #include "app/game_host.h"
+#include "bench_timing.h"
 #include "game/globals.h"
 #include "platform/sdl/sdl_backend.h"
+
+using bench::cpuMs;
+using bench::printMedian;
+using bench::wallMs;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-double cpuMs() {
-  timespec t;
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double wallMs() {
-  return std::chrono::duration<double, std::milli>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 double rssMb() {
   std::ifstream in("/proc/self/status");
@@ -55,13 +48,6 @@ double rssMb() {
     in.ignore(1 << 20, '\n');
   }
   return kb / 1024.0;
-}
-
-void printMedian(const char* what, std::vector<double> v) {
-  if (v.empty()) return;
-  std::sort(v.begin(), v.end());
-  std::printf("%s: median %.2f min %.2f max %.2f (n=%zu)\n", what, v[v.size() / 2], v.front(),
-              v.back(), v.size());
 }
 
 // Pumps events until the renderer's output has the asked size (the software renderer takes
