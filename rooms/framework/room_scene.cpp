@@ -204,8 +204,17 @@ bool RoomScene::ruleHolds(const ViewRule& r) const {
   if (r.need == Need::Nothing) return true;
   auto it = item(r.needItem);
   if (!it) return false;
-  if (r.need == Need::ItemHidden) return !it->picture->visible;
-  return it->picture->visible && it->selected;
+  switch (r.need) {
+    case Need::ItemHidden:
+      return !it->picture->visible;
+    case Need::ItemShownAndSelected:
+      return it->picture->visible && it->selected;
+    case Need::ItemSelected:
+      return it->selected;
+    case Need::Nothing:
+      break;
+  }
+  return true;
 }
 
 void RoomScene::onViewTouchEnded(int view, float x, float y) {

@@ -18,7 +18,7 @@ void declareCodePadRooms(RoomTable& table) {
     toWardrobe.need = Need::ItemHidden;
     toWardrobe.needItem = "shirt";
     ViewRule toMirror = viewRule(0, at(x(250, 320), y(50, 300)), 2);
-    toMirror.need = Need::ItemSelected;
+    toMirror.need = Need::ItemShownAndSelected;
     toMirror.needItem = "shirt";
     toMirror.uses = {"shirt"};
     ViewRule back = viewRule(1, at(x(0, 120), y(50, 200)), 0);

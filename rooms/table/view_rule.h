@@ -12,8 +12,9 @@ namespace game {
 // What a rule needs before it acts.
 enum class Need {
   Nothing,
-  ItemSelected,  // the item is in the bar (shown) and selected
-  ItemHidden,    // the item is not in the bar
+  ItemSelected,          // the item is selected, in the bar or used up (its selection stays)
+  ItemShownAndSelected,  // the item is in the bar (shown) and selected
+  ItemHidden,            // the item is not in the bar
 };
 
 // The named actions a rule can run besides moving between views.
