@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "app/game_host.h"
+#include "app/script_commands.h"
 #include "app/script_runner.h"
 #include "app/startup.h"
 #include "platform/sdl/renderer_choice.h"
@@ -113,7 +115,8 @@ int main(int argc, char** argv) {
     if (!flag) return usageError("unknown option " + a);
     const std::string name = flag->name;
     if (name == "--help") {
-      std::cout << usage();
+      std::cout << usage() << "\nscript commands (docs/scripts.md):\n"
+                << game::scriptCommandsHelp();
       return 0;
     } else if (name == "--version") {
       std::cout << "quillmere " << QM_VERSION << "\n";
@@ -166,6 +169,13 @@ int main(int argc, char** argv) {
   std::string scriptText, why;
   if (host.headless && !game::readScriptFile(script, &scriptText, &why))
     return usageError("cannot read the script " + script + ": " + why);
+  // Every line of the script is read before the game starts, so a bad one leaves no trace.
+  std::ostringstream badLine;
+  if (host.headless &&
+      !game::checkScript(scriptText, fs::path(script).filename().string(), badLine)) {
+    std::cerr << "quillmere: " << badLine.str();
+    return 2;
+  }
   // The assets: --assets, else QM_ASSETS, used as given; else the first folder of
   // game::assetRootCandidates that holds them.
   std::string assetsFrom = "--assets";

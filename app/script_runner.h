@@ -20,11 +20,11 @@ class ScriptRunner {
  public:
   ScriptRunner(GameHost& host, ScriptOptions options, std::ostream& err);
   // `name` appears in messages ("walkthrough.qms:12: ...").
+  // Every line is checked first: a line that cannot be read is exit 2 before anything plays.
   ScriptResult run(const std::string& text, const std::string& name);
   ScriptResult runFile(const std::string& path);
 
  private:
-  struct Impl;
   GameHost& host_;
   ScriptOptions options_;
   std::ostream& err_;
@@ -36,7 +36,8 @@ class ScriptRunner {
 constexpr size_t kMaxScriptBytes = size_t{64} << 20;
 bool readScriptFile(const std::string& path, std::string* text, std::string* why);
 
-// Splits a line into words; "quoted text" is one word. Returns false on an unclosed quote.
-bool splitScriptLine(const std::string& line, std::vector<std::string>* words);
+// Checks every line of a script without playing it: false, with the first line that cannot be
+// read and why, written to `err`.
+bool checkScript(const std::string& text, const std::string& name, std::ostream& err);
 
 }  // namespace game

@@ -80,6 +80,13 @@ TEST_F(ScriptInput, TheLimitsThemselvesAreReadable) {
   for (const char* line : lines) EXPECT_EQ(run(line), game::kScriptPassed) << line;
 }
 
+TEST_F(ScriptInput, ACommentAfterASettingsValueIsNotPartOfIt) {
+  std::string message;
+  EXPECT_EQ(run("expect setting soundOn true # a comment", &message), game::kScriptPassed)
+      << message;
+  EXPECT_EQ(run("expect setting soundOn false # a comment"), game::kExpectationFailed);
+}
+
 TEST_F(ScriptInput, AnUnknownPicturePropertyIsUnreadableEvenWithNoSuchPicture) {
   EXPECT_EQ(run("expect picture no/such/picture.png badproperty"), game::kScriptUnreadable);
   EXPECT_EQ(run("expect picture no/such/picture.png rotation"), game::kScriptUnreadable);
