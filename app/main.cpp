@@ -36,7 +36,7 @@ const Flag kFlags[] = {
     {"--documents", "DIR", "keep the settings file in DIR instead of the save folder"},
     {"--assets", "DIR", "take the pictures and sounds from DIR/assets"},
     {"--device", "NAME", "play as desktop, android, iphone, ipad or browser"},
-    {"--scene", "NAME", "start in menu, levels, postgameselfpromo or level1 to level50"},
+    {"--scene", "NAME", "start in menu, levels, postgameselfpromo or level<N>, room N"},
     {"--ads", "none|fill", "whether the simulated ad networks have adverts to show"},
     {"--shots", "DIR", "where the script's shot command writes its screenshots"},
     {"--shot-scale", "N", "screenshot scale, 0.25 to 8 (default 1)"},

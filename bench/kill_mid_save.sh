@@ -24,9 +24,10 @@ import json, sys
 t = json.load(open(sys.argv[1], encoding="utf-8"))
 assert isinstance(t, dict)
 assert isinstance(t["soundOn"], bool)
-assert 1 <= t["lastLevelOpened"] <= 50
+# One levelData record per room, however many rooms the game has.
+assert 1 <= t["lastLevelOpened"] <= len(t["levelData"])
 assert t["ratedUsOnAppStore"] in ("No", "Yes", "Never")
-assert t["ratedUsCount"] >= 0 and len(t["levelData"]) == 50
+assert t["ratedUsCount"] >= 0
 PY
 }
 killed=0

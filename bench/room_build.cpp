@@ -11,6 +11,7 @@
 #include "app/game_host.h"
 #include "game/globals.h"
 #include "platform/sdl/sdl_backend.h"
+#include "rooms/table/room_table.h"
 
 int main(int argc, char** argv) {
   std::string root = argc > 1 ? argv[1] : game::defaultAssetRoot();
@@ -27,9 +28,9 @@ int main(int argc, char** argv) {
   auto* text = dynamic_cast<qm::SdlTextMetrics*>(host.platform().text);
   if (!text) return 1;
   std::printf("%-8s %10s %10s\n", "room", "best ms", "median ms");
-  for (int n = 1; n <= 50; ++n) {
+  for (const game::RoomEntry& room : game::roomTable().entries()) {
+    const int n = room.number;
     std::string name = "level" + std::to_string(n);
-    if (!e.scenes().known(name)) continue;
     std::vector<double> ms;
     for (int r = 0; r < repeats; ++r) {
       e.scenes().gotoScene("menu");

@@ -11,7 +11,7 @@
 #   room entry         a room built and its first frame presented, software, scale 2 and 2.5
 #   idle               CPU of a still menu over 10 s, after its start, in % of a core
 #   memory             peak resident memory of a still menu; resident memory after each round
-#                      of all 50 rooms, both renderers, scale 2.5
+#                      of every room, both renderers, scale 2.5
 #
 # Usage: bench/startup_rooms_memory.sh [BUILD_DIR (default build)] [RUNS (default 9)]
 # Needs: xvfb (when there is no display), GNU time. The build needs bench_window and
@@ -110,7 +110,7 @@ for _ in $(seq "$runs"); do
 done
 echo "  game, the menu:   $(stats <"$work/redraw-menu")"
 echo "  bare, the menu:   $(stats <"$work/redraw-bare")   (the same five pictures, SDL's defaults)"
-echo "  game, all scenes: $(stats <"$work/redraw-rooms")   (each run's median over the menu and 50 rooms)"
+echo "  game, all scenes: $(stats <"$work/redraw-rooms")   (each run's median over the menu and every room)"
 
 echo "== room entry: ms to build a room and present its first frame, software"
 for scale in 2 2.5; do
@@ -118,7 +118,7 @@ for scale in 2 2.5; do
     QM_RENDERER=software "$window" rooms "$build" 1 "$scale" | grep "room entry" | field \
       >>"$work/entry-$scale"
   done
-  echo "  scale $scale: $(stats <"$work/entry-$scale")   (each run's median over 50 rooms)"
+  echo "  scale $scale: $(stats <"$work/entry-$scale")   (each run's median over every room)"
 done
 
 echo "== idle: CPU of a still menu, % of one core, from 2 s to 12 s after the start"
@@ -149,6 +149,6 @@ done
 echo "  peak RSS (MB), still menu, software: game $(stats <"$work/peak-game")"
 echo "  peak RSS (MB), still menu, software: bare $(stats <"$work/peak-bare")"
 for r in software accelerated; do
-  echo "  RSS after each round of all 50 rooms, $r, scale 2.5:"
+  echo "  RSS after each round of every room, $r, scale 2.5:"
   QM_RENDERER=$r "$window" rooms "$build" 4 2.5 | grep -E "^after round" | sed 's/^/    /'
 done

@@ -4,7 +4,7 @@
 //
 //   bench_window rooms ASSET_ROOT ROUNDS SCALE   ms per room entry (build + first presented
 //                                                 frame), and resident memory after each round
-//                                                 of all 50 rooms
+//                                                 of every room
 //   bench_window redraw ASSET_ROOT N              CPU ms per full redraw: N presents of the menu
 //                                                 and of every room; the median room's figure
 //   bench_window picture ASSET_ROOT N             ms to load a picture and present it
@@ -27,6 +27,7 @@
 #include "bench_timing.h"
 #include "game/globals.h"
 #include "platform/sdl/sdl_backend.h"
+#include "rooms/table/room_table.h"
 
 using bench::cpuMs;
 using bench::printMedian;
@@ -130,11 +131,10 @@ int main(int argc, char** argv) {
     if (mode == "rooms") {
       std::vector<double> entry;
       for (int round = 1; round <= n; ++round) {
-        for (int room = 1; room <= 50; ++room) {
-          if (!b.e.scenes().known("level" + std::to_string(room))) continue;
+        for (const game::RoomEntry& room : game::roomTable().entries()) {
           b.toMenu();
           const double t0 = wallMs();
-          b.enterRoom(room);
+          b.enterRoom(room.number);
           entry.push_back(wallMs() - t0);
         }
         b.toMenu();
@@ -147,13 +147,12 @@ int main(int argc, char** argv) {
       printMedian("ms per room entry", entry);
     } else if (mode == "redraw") {
       std::vector<double> perScene;
-      for (int room = 0; room <= 50; ++room) {
+      // 0: the menu, then every room.
+      for (int room = 0; room <= game::roomCount(); ++room) {
         if (room == 0)
           b.toMenu();
-        else if (b.e.scenes().known("level" + std::to_string(room)))
-          b.enterRoom(room);
         else
-          continue;
+          b.enterRoom(room);
         std::vector<double> ms;
         for (int i = 0; i < n; ++i) {
           const double c0 = cpuMs();

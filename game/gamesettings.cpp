@@ -5,6 +5,7 @@
 
 #include "engine/port/services.h"
 #include "game/settings_json.h"
+#include "rooms/table/room_table.h"
 
 namespace game {
 
@@ -46,7 +47,7 @@ bool GameSettings::soundOn() const {
 int GameSettings::lastLevelOpened() const {
   auto it = tables_->table.find("lastLevelOpened");
   if (it == tables_->table.end() || !it->is_number()) return 1;
-  return clampedInt(*it, 1, kLevelCount);
+  return clampedInt(*it, 1, roomCount());
 }
 
 void GameSettings::setSoundOn(bool on) {
@@ -78,7 +79,7 @@ void GameSettings::setRatedUsCount(int n) {
 
 json firstRunSettings() {
   json levels = json::array();
-  for (int i = 0; i < kLevelCount; ++i) levels.push_back({{"open", true}, {"type", "free"}});
+  for (int i = 0; i < roomCount(); ++i) levels.push_back({{"open", true}, {"type", "free"}});
   json j = json::object();
   j["soundOn"] = true;
   j["playerType"] = "free";
@@ -144,9 +145,9 @@ bool wholeNumber(const json& v) {
          v.get<double>() == std::floor(v.get<double>());
 }
 
-// Fifty records, each with a boolean `open` and a text `type`.
+// One record per room, each with a boolean `open` and a text `type`.
 bool validLevelData(const json& v) {
-  if (!v.is_array() || v.size() != static_cast<size_t>(kLevelCount)) return false;
+  if (!v.is_array() || v.size() != static_cast<size_t>(roomCount())) return false;
   return std::all_of(v.begin(), v.end(), [](const json& r) {
     return r.is_object() && r.contains("open") && r["open"].is_boolean() && r.contains("type") &&
            r["type"].is_string();
@@ -178,7 +179,7 @@ bool repairMember(json& t, const std::string& key, const json& fallback) {
       ok = v.is_number() && std::isfinite(v.get<double>());
       if (ok) {
         double d = std::floor(v.get<double>());
-        int clamped = static_cast<int>(std::clamp(d, 1.0, static_cast<double>(kLevelCount)));
+        int clamped = static_cast<int>(std::clamp(d, 1.0, static_cast<double>(roomCount())));
         if (d != clamped || !wholeNumber(v)) {
           t[key] = clamped;
           return false;

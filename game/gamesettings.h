@@ -20,7 +20,6 @@ constexpr const char* kSettingsFile = "settings.json";
 constexpr const char* kSettingsBackupFile = "settings.json.bak";
 // Damaged files are kept as settings.json.corrupt (then .corrupt.1, .corrupt.2, ...).
 constexpr const char* kCorruptSuffix = ".corrupt";
-constexpr int kLevelCount = 50;
 // The visit count only ever grows by one; it stops here, far past the prompt's threshold.
 constexpr int kMaxRatedUsCount = 1000000000;
 // A settings file is a few kilobytes; one larger than this, or nested deeper, is damaged.

@@ -5,7 +5,7 @@
 #                                                 installed on this machine with apt (root)
 # Each install must carry the desktop entry and AppStream metadata that validate, every icon,
 # and a game that, started from its installed path in a folder with no assets in it, plays
-# all fifty rooms headless with every picture found.
+# every room headless with every picture found.
 set -euo pipefail
 deb=0
 if [ "${1:-}" = "--deb" ]; then
@@ -42,7 +42,7 @@ check_tree() {
   if ! (cd "$run" && "$game" --headless --ads none --documents "$run/docs" \
     --script "$src/tests/scripts/full_run/fresh_install_all_fifty_rooms.qms") >"$run/out.txt" 2>&1; then
     cat "$run/out.txt" >&2
-    fail "$game did not play the fifty rooms"
+    fail "$game did not play every room"
   fi
   # Any file of the game's that is missing or unreadable is one console line.
   if grep -E "missing|cannot" "$run/out.txt" >&2; then

@@ -7,6 +7,7 @@
 #include "game/context.h"
 #include "game/gamesettings.h"
 #include "game/globals.h"
+#include "rooms/table/room_table.h"
 #include "services/rating.h"
 
 namespace game {
@@ -56,12 +57,21 @@ void enterRoom(int id) {
 }
 }  // namespace
 
+int gridRows() {
+  return roomCount() / kGridColumns + 1;
+}
+
+float gridContentHeight() {
+  const int shownRows = (roomCount() + kGridColumns - 1) / kGridColumns;
+  return kCellSpacing * shownRows + kCellSize;
+}
+
 std::vector<LevelCell> buildLevelGrid(const qm::ScrollViewPtr& view) {
   const int last = gamesettings().lastLevelOpened();
   const bool gated = isCell25Gated();
   qm::Group& content = view->content();
   std::vector<LevelCell> cells;
-  for (int r = 1; r <= kGridRows; ++r) {
+  for (int r = 1; r <= gridRows(); ++r) {
     for (int c = 1; c <= kGridColumns; ++c) {
       const int number = (r - 1) * kGridColumns + c;
       const float x = kCellSpacing * c, y = kCellSpacing * r;
@@ -81,7 +91,7 @@ std::vector<LevelCell> buildLevelGrid(const qm::ScrollViewPtr& view) {
         cell.ID = number;
         attachTapOrScroll(cell.picture, view, [number] { enterRoom(number); });
       }
-      if (number > kShownCells) cell.picture->visible = cell.label->visible = false;
+      if (number > roomCount()) cell.picture->visible = cell.label->visible = false;
       content.insert(cell.picture);
       content.insert(cell.label);
       cells.push_back(cell);

@@ -9,8 +9,8 @@
 namespace game {
 
 namespace {
-// The viewport covers y 80 to 435 of the screen; the content holds 10 full rows and a margin.
-constexpr float kViewTop = 80, kViewHeight = 355, kContentHeight = 600;
+// The viewport covers y 80 to 435 of the screen.
+constexpr float kViewTop = 80, kViewHeight = 355;
 constexpr float kBackIconX = 50, kBackIconY = 50;
 
 class LevelsScene : public qm::Scene {
@@ -19,7 +19,7 @@ class LevelsScene : public qm::Scene {
     // Built from the settings as they are now; never two grids at once.
     view().clear();
     const Globals& g = globals();
-    scroll_ = qm::ScrollView::make(engine(), 0, kViewTop, g._W, kViewHeight, kContentHeight);
+    scroll_ = qm::ScrollView::make(engine(), 0, kViewTop, g._W, kViewHeight, gridContentHeight());
     scroll_->name = "level grid";
     auto back = artassets::getBackIcon(kBackIconX, kBackIconY);
     cells_ = buildLevelGrid(scroll_);

@@ -1,6 +1,6 @@
 #include "rooms/framework/hint.h"
 
-#include <array>
+#include <vector>
 
 #include "rooms/table/room_table.h"
 
@@ -12,15 +12,15 @@ const char* kGeneral = "Look around the room carefully: every clue you need is i
 }  // namespace
 
 const std::string& text(int room) {
-  static const std::array<std::string, kLastRoom + 1> texts = [] {
-    std::array<std::string, kLastRoom + 1> all;
-    for (int n = 0; n <= kLastRoom; ++n) {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> all(roomCount() + 1);
+    for (int n = 0; n <= roomCount(); ++n) {
       const RoomEntry* e = findRoom(n);
       all[n] = e && *e->hint ? e->hint : kGeneral;
     }
     return all;
   }();
-  return texts[room >= kFirstRoom && room <= kLastRoom ? room : 0];
+  return texts[room >= kFirstRoom && room <= roomCount() ? room : 0];
 }
 
 }  // namespace game::hint

@@ -4,7 +4,7 @@
 
 namespace game::hint {
 
-// The hint of room n (1 to 50); rooms outside that range get a general nudge.
+// The hint of room n (1 to roomCount()); rooms outside that range get a general nudge.
 const std::string& text(int room);
 
 }  // namespace game::hint

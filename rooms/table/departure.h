@@ -9,7 +9,7 @@ enum class Departure {
   FeedbackAlert,      // the "Feedback" alert (mail to support) before the step
   NotificationAlert,  // the "Notification" alert (mail to support) before the step
   RatingGate,         // the rating gate after the interstitial step
-  FinalRoom,          // the last room: no next room, the promotion screen instead
+  FinalRoom,          // the last row's, set by the table: the promotion screen, no next room
 };
 
 }  // namespace game

@@ -119,7 +119,7 @@ struct PanelPayload {
 
 // Where the room departs from the usual ways of the game, by room number.
 struct RoomTraits {
-  bool homeLeadsToPromo = false;  // the home key's "Yes" opens the promotion screen
+  bool homeLeadsToPromo = false;  // the home key's "Yes" opens the promotion screen (last row: set)
   bool levelEndAdvert = false;    // "Level End" may show an interstitial on leaving
 };
 

@@ -5,8 +5,9 @@
 namespace game {
 
 RoomEntry& RoomTable::declare(int number, Family family) {
-  if (number < kFirstRoom || number > kLastRoom) {
-    problems_.push_back("room " + std::to_string(number) + " is outside 1 to 50");
+  if (number < kFirstRoom || number > kMaxRoomNumber) {
+    problems_.push_back("room " + std::to_string(number) + " is outside 1 to " +
+                        std::to_string(kMaxRoomNumber));
     discarded_ = RoomEntry{};
     return discarded_;
   }
@@ -15,13 +16,32 @@ RoomEntry& RoomTable::declare(int number, Family family) {
     discarded_ = RoomEntry{};
     return discarded_;
   }
-  // Reserved up front so that references handed out stay valid while the table fills.
-  if (entries_.capacity() < kLastRoom) entries_.reserve(kLastRoom);
   entries_.emplace_back();
   RoomEntry& e = entries_.back();
   e.number = number;
   e.family = family;
   return e;
+}
+
+void RoomTable::close() {
+  std::sort(entries_.begin(), entries_.end(),
+            [](const RoomEntry& a, const RoomEntry& b) { return a.number < b.number; });
+  int expected = kFirstRoom;
+  for (RoomEntry& e : entries_) {
+    for (; expected < e.number; ++expected)
+      problems_.push_back("room " + std::to_string(expected) + " is not declared");
+    ++expected;
+    if (e.departure == Departure::FinalRoom && &e != &entries_.back())
+      problems_.push_back("room " + std::to_string(e.number) +
+                          " departs as the final room but is not the last row");
+  }
+  if (entries_.empty()) return;
+  RoomEntry& last = entries_.back();
+  if (last.departure != Departure::None && last.departure != Departure::FinalRoom)
+    problems_.push_back("room " + std::to_string(last.number) +
+                        ", the last row, has a departure of its own");
+  last.departure = Departure::FinalRoom;
+  last.traits.homeLeadsToPromo = true;
 }
 
 const RoomEntry* RoomTable::find(int number) const {
@@ -33,14 +53,15 @@ const RoomEntry* RoomTable::find(int number) const {
 int roomOfScene(const std::string& sceneName) {
   const std::string prefix = "level";
   if (sceneName.rfind(prefix, 0) != 0 || sceneName.size() == prefix.size() ||
-      sceneName.size() > prefix.size() + 2 || sceneName[prefix.size()] == '0')
+      sceneName.size() > prefix.size() + std::to_string(kMaxRoomNumber).size() ||
+      sceneName[prefix.size()] == '0')
     return 0;
   int n = 0;
   for (size_t i = prefix.size(); i < sceneName.size(); ++i) {
     if (sceneName[i] < '0' || sceneName[i] > '9') return 0;
     n = n * 10 + (sceneName[i] - '0');
   }
-  return n >= kFirstRoom && n <= kLastRoom ? n : 0;
+  return n >= kFirstRoom && n <= roomCount() ? n : 0;
 }
 
 const RoomTable& roomTable() {
@@ -55,8 +76,7 @@ const RoomTable& roomTable() {
     declareSelectionRooms(t);
     declareThreeViewRooms(t);
     declarePanelViewRooms(t);
-    std::sort(t.entries_.begin(), t.entries_.end(),
-              [](const RoomEntry& a, const RoomEntry& b) { return a.number < b.number; });
+    t.close();
     return t;
   }();
   return table;

@@ -1,5 +1,5 @@
 // The selection rooms: one room view whose spot opens the puzzle panel; OK opens the door when
-// the panel shows the answer. Room 50 is the last room and leads to the promotion screen.
+// the panel shows the answer.
 #include "rooms/table/panel_rows.h"
 #include "rooms/table/room_table.h"
 
@@ -51,7 +51,7 @@ void declareSelectionRooms(RoomTable& table) {
         "Three lamps hang over the door. Which colour does each one shine, from left to right?";
   }
   {
-    // The last room: two words, then the promotion screen.
+    // Two words; as the last row, its door leads to the promotion screen.
     RoomEntry& r = table.declare(50, Family::Selection);
     r.views = {{"doorclose.jpg"}};
     r.exitView = "dooropen.jpg";
@@ -64,8 +64,6 @@ void declareSelectionRooms(RoomTable& table) {
     r.hint =
         "Read the framed pictures from top to bottom: whose badge is the first, and what is being "
         "done in the second?";
-    r.departure = Departure::FinalRoom;
-    r.traits.homeLeadsToPromo = true;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/port/services.h"
 #include "game/gamesettings.h"
 #include "game/settings_json.h"
+#include "rooms/table/room_table.h"
 
 namespace {
 
@@ -55,9 +56,9 @@ void check(bool ok) {
 void checkMembers(const nlohmann::json& t) {
   check(t.at("soundOn").is_boolean());
   check(t.at("playerType").is_string() && t.at("latesthighlight").is_string());
-  check(t.at("levelData").is_array() && t.at("levelData").size() == 50);
+  check(t.at("levelData").is_array() && t.at("levelData").size() == size_t(game::roomCount()));
   double level = t.at("lastLevelOpened").get<double>();
-  check(level >= 1 && level <= 50);
+  check(level >= 1 && level <= game::roomCount());
   const std::string rated = t.at("ratedUsOnAppStore").get<std::string>();
   check(rated == "No" || rated == "Yes" || rated == "Never");
   double count = t.at("ratedUsCount").get<double>();

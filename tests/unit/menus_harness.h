@@ -16,6 +16,7 @@
 #include "game/context.h"
 #include "game/gamesettings.h"
 #include "game/settings_json.h"
+#include "rooms/table/room_table.h"
 
 namespace menus_test {
 
@@ -83,7 +84,7 @@ struct GameRun {
                           [] { return std::make_unique<qm::Scene>(); });
   }
   void addStandInRooms() {
-    for (int n = 1; n <= game::kLevelCount; ++n) addStandInRoom(n);
+    for (const game::RoomEntry& e : game::roomTable().entries()) addStandInRoom(e.number);
   }
 
   nlohmann::json onDisk() {

@@ -39,16 +39,19 @@ TEST(LevelSelect, CellsUpToTheLastOpenedRoomEnterItAndTheRestIgnoreTaps) {
   }
 }
 
-TEST(LevelSelect, PicturesFollowTheLastOpenedRoomAndOnlyFiftyCellsShow) {
+TEST(LevelSelect, PicturesFollowTheLastOpenedRoomAndOneCellPerRoomShows) {
   GameRun g({settingsWith({{"lastLevelOpened", 24}})});
   ASSERT_TRUE(g.run("tap 160 300")) << g.errors;
-  for (int n = 1; n <= 55; ++n) {
+  const int rooms = game::roomCount();
+  // The row after the last room's is built too, with at least one hidden cell.
+  ASSERT_NE(g.find("cell " + std::to_string(rooms + 1)), nullptr);
+  for (int n = 1; n <= (rooms / 5 + 1) * 5; ++n) {
     SCOPED_TRACE("cell " + std::to_string(n));
     auto* cell = dynamic_cast<qm::Picture*>(g.find("cell " + std::to_string(n)));
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->path(),
               n <= 24 ? "assets/levelbkground_unlocked.png" : "assets/levelbkground_locked.png");
-    EXPECT_EQ(cell->effectivelyVisible(), n <= 50);
+    EXPECT_EQ(cell->effectivelyVisible(), n <= rooms);
     EXPECT_FALSE(cell->highlighted());
     EXPECT_FLOAT_EQ(cell->width, 50);
   }
@@ -91,16 +94,23 @@ TEST(LevelSelect, ADragMovesTheGridWithTheFinger) {
 }
 
 TEST(LevelSelect, ALongDragScrollsToTheLastRowAndRestsThere) {
-  GameRun g({settingsWith({{"lastLevelOpened", 50}})});
+  const int last = game::roomCount();
+  GameRun g({settingsWith({{"lastLevelOpened", last}})});
   g.addStandInRooms();
   ASSERT_TRUE(g.run("tap 160 300\ndrag 160 420 160 20 20\nwait 2000")) << g.errors;
   auto* grid = dynamic_cast<qm::ScrollView*>(g.find("level grid"));
   ASSERT_NE(grid, nullptr);
-  EXPECT_FLOAT_EQ(grid->scrollY(), 245);  // content 600 in a viewport of 355
-  // Cell 50 now stands at 80 + 550 - 245 on screen and enters room 50.
-  ASSERT_TRUE(
-      g.run("expect picture levelbkground_unlocked.png y -110\ntap 275 385\n"
-            "expect scene level50"))
+  // The content ends a cell's size below the last row's centre, at the viewport's foot
+  // (y 435): with 50 rooms, content 600 in a viewport of 355.
+  const int lastRowY = 55 * ((last + 4) / 5);
+  EXPECT_FLOAT_EQ(grid->scrollY(), lastRowY + 50 - 355);
+  // Cell 1 went up with it; the last room's cell now stands 50 above the viewport's foot and
+  // enters its room.
+  const int x = 55 * ((last - 1) % 5 + 1), y = 80 + lastRowY - int(grid->scrollY());
+  EXPECT_EQ(y, 385);
+  ASSERT_TRUE(g.run("expect picture levelbkground_unlocked.png y " +
+                    std::to_string(135 - int(grid->scrollY())) + "\ntap " + std::to_string(x) +
+                    " " + std::to_string(y) + "\nexpect scene level" + std::to_string(last)))
       << g.errors;
 }
 

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "app/game_host.h"
+#include "every_scene.h"
 #include "game/gamesettings.h"
 #include "game/globals.h"
 #include "rooms/framework/room_scene.h"
@@ -29,15 +30,11 @@ TEST(RandomInput, InvariantsHoldInEveryScene) {
     return std::uniform_real_distribution<float>(lo, hi)(rng);
   };
 
-  std::vector<std::string> scenes = {"menu", "levels", "postgameselfpromo", "dummyscene"};
-  for (int n = 1; n <= 50; ++n) scenes.push_back("level" + std::to_string(n));
-  for (const std::string& start : scenes) {
-    if (!e.scenes().known(start)) continue;
+  for (const std::string& start :
+       every_scene::screensThenRooms({"menu", "levels", "postgameselfpromo", "dummyscene"})) {
     SCOPED_TRACE(start);
     while (e.alerts().count()) e.alerts().dismissTop();
-    if (start.rfind("level", 0) == 0 && start != "levels")
-      game::globals().levelInPlay = std::stoi(start.substr(5));
-    e.scenes().gotoScene(start);
+    if (!every_scene::open(e, start)) continue;
     e.frame(0);
     int last = game::gamesettings().lastLevelOpened();
     for (int step = 0; step < 400; ++step) {
@@ -70,7 +67,7 @@ TEST(RandomInput, InvariantsHoldInEveryScene) {
       }
       int now = game::gamesettings().lastLevelOpened();
       ASSERT_GE(now, last) << "step " << step;
-      ASSERT_LE(now, 50);
+      ASSERT_LE(now, game::roomCount());
       last = now;
     }
   }

@@ -51,27 +51,54 @@ std::vector<std::string> filesOf(const RoomEntry& e) {
   return files;
 }
 
-TEST(RoomTable, EveryRoomFromOneToFiftyIsDeclaredOnce) {
+TEST(RoomTable, EveryRoomFromOneToTheLastIsDeclaredOnce) {
   const game::RoomTable& table = game::roomTable();
   for (const std::string& p : table.problems()) ADD_FAILURE() << p;
-  for (int n = game::kFirstRoom; n <= game::kLastRoom; ++n) {
+  ASSERT_GE(game::roomCount(), 1);
+  for (int n = game::kFirstRoom; n <= game::roomCount(); ++n) {
     const RoomEntry* e = game::findRoom(n);
     ASSERT_NE(e, nullptr) << "room " << n << " is not declared";
     EXPECT_EQ(e->number, n);
     EXPECT_NE(e->family, game::Family::None) << "room " << n;
   }
-  EXPECT_EQ(table.entries().size(), size_t(game::kLastRoom));
+  EXPECT_EQ(table.entries().size(), size_t(game::roomCount()));
 }
 
-TEST(RoomTable, ASecondDeclarationOrAStrayNumberIsAProblem) {
+TEST(RoomTable, ASecondDeclarationAStrayNumberOrAGapIsAProblem) {
   game::RoomTable t;
   t.declare(3, game::Family::CodePad).answer = "12";
   t.declare(3, game::Family::Dial).answer = "99";
-  t.declare(51, game::Family::CodePad);
-  ASSERT_EQ(t.problems().size(), 2u);
-  EXPECT_EQ(t.entries().size(), 1u);
+  t.declare(0, game::Family::CodePad);
+  t.declare(game::kMaxRoomNumber + 1, game::Family::CodePad);
+  t.declare(1, game::Family::CodePad);
+  t.close();
+  // The second 3, the two stray numbers, and room 2 missing below the last row.
+  ASSERT_EQ(t.problems().size(), 4u);
+  EXPECT_EQ(t.problems().back(), "room 2 is not declared");
+  EXPECT_EQ(t.entries().size(), 2u);
   EXPECT_STREQ(t.find(3)->answer, "12");
-  EXPECT_EQ(t.find(51), nullptr);
+  EXPECT_EQ(t.find(0), nullptr);
+}
+
+// The last row is the final room whatever its number: a room added after it takes that over.
+TEST(RoomTable, TheLastRowIsTheFinalRoom) {
+  for (int rooms : {2, 3}) {
+    SCOPED_TRACE(std::to_string(rooms) + " rooms");
+    game::RoomTable t;
+    for (int n = rooms; n >= 1; --n) t.declare(n, game::Family::CodePad);
+    t.close();
+    EXPECT_TRUE(t.problems().empty());
+    for (int n = 1; n <= rooms; ++n) {
+      const bool last = n == rooms;
+      EXPECT_EQ(t.find(n)->departure == game::Departure::FinalRoom, last) << "room " << n;
+      EXPECT_EQ(t.find(n)->traits.homeLeadsToPromo, last) << "room " << n;
+    }
+  }
+  game::RoomTable early;
+  early.declare(1, game::Family::CodePad).departure = game::Departure::FinalRoom;
+  early.declare(2, game::Family::CodePad);
+  early.close();
+  EXPECT_EQ(early.problems().size(), 1u);
 }
 
 TEST(RoomTable, EveryRoomIsWholeAndReachable) {
@@ -138,9 +165,14 @@ TEST(RoomTable, EveryRoomHasAWalkthrough) {
 }
 
 TEST(RoomTable, SceneNamesMapToRoomNumbers) {
-  const std::pair<const char*, int> cases[] = {
-      {"level1", 1},  {"level50", 50}, {"level7", 7}, {"level51", 0}, {"level0", 0},
-      {"level07", 0}, {"levels", 0},   {"level", 0},  {"menu", 0},    {"level4x", 0},
+  const int last = game::roomCount();
+  const std::pair<std::string, int> cases[] = {
+      {"level1", 1},    {"level" + std::to_string(last), last},
+      {"level7", 7},    {"level" + std::to_string(last + 1), 0},
+      {"level0", 0},    {"level07", 0},
+      {"levels", 0},    {"level", 0},
+      {"menu", 0},      {"level4x", 0},
+      {"level1000", 0},
   };
   for (const auto& [name, room] : cases) EXPECT_EQ(game::roomOfScene(name), room) << name;
 }

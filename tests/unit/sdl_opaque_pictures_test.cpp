@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "every_scene.h"
 #include "game/globals.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_internal.h"
@@ -205,13 +206,8 @@ TEST(OpaquePicturesInTheGame, EveryScreenLooksTheSameUnblended) {
     Engine& e = host.engine();
     auto* text = dynamic_cast<SdlTextMetrics*>(host.platform().text);
     ASSERT_NE(text, nullptr);
-    std::vector<std::string> scenes = {"menu", "levels"};
-    for (int n = 1; n <= 50; ++n) scenes.push_back("level" + std::to_string(n));
-    for (const std::string& name : scenes) {
-      if (!e.scenes().known(name)) continue;
-      if (name.rfind("level", 0) == 0 && name != "levels")
-        game::globals().levelInPlay = std::stoi(name.substr(5));
-      e.scenes().gotoScene(name);
+    for (const std::string& name : every_scene::screensThenRooms({"menu", "levels"})) {
+      if (!every_scene::open(e, name)) continue;
       e.frame(0);
       while (e.alerts().count()) e.alerts().dismissTop();
       e.frame(0);

@@ -11,6 +11,7 @@
 
 #include "app/game_host.h"
 #include "engine/tree_dump.h"
+#include "every_scene.h"
 #include "game/context.h"
 #include "game/gamesettings.h"
 #include "game/globals.h"
@@ -100,13 +101,9 @@ TEST(Assets, EveryPictureAScenePutsOnScreenExists) {
   game::GameHost host(headless("desktop"));
   qm::Engine& e = host.engine();
   std::set<std::string> paths;
-  std::vector<std::string> scenes = {"menu", "levels", "postgameselfpromo"};
-  for (int n = 1; n <= 50; ++n) scenes.push_back("level" + std::to_string(n));
-  for (const std::string& name : scenes) {
-    if (!e.scenes().known(name)) continue;
-    if (name.rfind("level", 0) == 0 && name != "levels")
-      game::globals().levelInPlay = std::stoi(name.substr(5));
-    e.scenes().gotoScene(name);
+  for (const std::string& name :
+       every_scene::screensThenRooms({"menu", "levels", "postgameselfpromo"})) {
+    if (!every_scene::open(e, name)) continue;
     e.frame(0);
     for (auto& o : nlohmann::json::parse(qm::dumpTree(e.stage().root())))
       if (o.contains("path")) paths.insert(o["path"].get<std::string>());
