@@ -5,7 +5,6 @@
 
 #include "game/context.h"
 #include "game/globals.h"
-#include "rooms/table/room_table.h"
 
 namespace game {
 
@@ -16,11 +15,9 @@ std::mt19937& drawSource() {
 }
 std::string g_lastShown;
 
-bool eligible(const std::string& placement, const std::string& scene) {
-  // Judged on the room being left, which is still the scene on screen.
-  const RoomEntry* room = findRoom(roomOfScene(scene));
-  if (placement == "Level End") return room && room->traits.levelEndAdvert;
-  if (placement == "Home From Level") return !(room && room->traits.homeLeadsToPromo);
+bool eligible(const std::string& placement, const LeavingRoom& room) {
+  if (placement == "Level End") return room.levelEndAdvert;
+  if (placement == "Home From Level") return !room.homeLeadsToPromo;
   return false;
 }
 }  // namespace
@@ -39,10 +36,10 @@ void cacheInterstitial() {
   if (ads.c) ads.c->preloadInterstitial();
 }
 
-void showInterstitialSequentially(const std::string& placement) {
+void showInterstitialSequentially(const std::string& placement, const LeavingRoom& room) {
   auto& ads = services().ads;
   g_lastShown.clear();
-  if (!eligible(placement, engine().scenes().currentName())) return;
+  if (!eligible(placement, room)) return;
   if (ads.a && ads.a->isLoaded()) {
     // Network A gets four chances in ten, drawn only when it has an advert.
     int draw = std::uniform_int_distribution<int>(1, 10)(drawSource());

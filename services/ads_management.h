@@ -4,8 +4,15 @@
 
 namespace game {
 
+// What the placement rule reads of the room being left: its row's traits, handed over by the
+// room (rooms/framework/leaving_room.h).
+struct LeavingRoom {
+  bool levelEndAdvert = false;    // "Level End" may show an interstitial
+  bool homeLeadsToPromo = false;  // "Home From Level" never does
+};
+
 void cacheInterstitial();
-void showInterstitialSequentially(const std::string& placement);
+void showInterstitialSequentially(const std::string& placement, const LeavingRoom& room);
 // Starts network B, C, A, the resume hook of C and the banner provider, in that order.
 void startAdComponents();
 // Shows the banner at the bottom of the screen (left 0, or -20 on an iPad).

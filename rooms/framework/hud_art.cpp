@@ -3,6 +3,7 @@
 #include "game/context.h"
 #include "game/globals.h"
 #include "rooms/framework/hint.h"
+#include "rooms/framework/leaving_room.h"
 #include "rooms/table/room_table.h"
 #include "services/ads_management.h"
 
@@ -37,8 +38,9 @@ qm::GroupPtr getHomeKey() {
     engine().alerts().show("Main Menu", "Would you like to go back to main menu?",
                            {"No, Thanks", "Yes"}, [](int button) {
                              if (button != 1) return;
-                             showInterstitialSequentially("Home From Level");
                              const RoomEntry* room = findRoom(globals().levelInPlay);
+                             showInterstitialSequentially(
+                                 "Home From Level", room ? leavingRoom(*room) : LeavingRoom{});
                              engine().scenes().gotoScene(room && room->traits.homeLeadsToPromo
                                                              ? "postgameselfpromo"
                                                              : "menu");

@@ -5,6 +5,7 @@
 #include "game/globals.h"
 #include "game/sfx.h"
 #include "rooms/framework/code_pad.h"
+#include "rooms/framework/leaving_room.h"
 #include "rooms/framework/timer_transition_cancellation.h"
 #include "rooms/table/asset_contract.h"
 #include "rooms/table/room_table.h"
@@ -309,7 +310,7 @@ void RoomScene::completeLevel() {
   sfx::playTouchSound();
   makeAllViewsInVisible();
   // The room is still the current scene here, which the placement rule needs.
-  showInterstitialSequentially("Level End");
+  showInterstitialSequentially("Level End", leavingRoom(entry_));
   // The gate has then saved, opened its alert and asked for the menu itself.
   if (entry_.departure == Departure::RatingGate && !passRatingGateAfterRoom24()) return;
   if (entry_.departure != Departure::FinalRoom) g.levelInPlay += 1;

@@ -1,6 +1,7 @@
 // Interstitial offers: which placements are eligible in which scene, the order of the three
 // networks, network A's draw, and the stand-in the player closes.
 #include "menus_harness.h"
+#include "rooms/framework/leaving_room.h"
 #include "services/ad_standins.h"
 #include "services/ads_management.h"
 
@@ -27,8 +28,14 @@ struct OfferFixture : ::testing::Test {
     g->host->ads().setFill('A', f.a);
     g->host->ads().setFill('B', f.b);
     g->host->ads().setFill('C', f.c);
-    game::showInterstitialSequentially(placement);
+    game::showInterstitialSequentially(placement, leaving());
     return game::lastOfferShown();
+  }
+  // What the room on screen hands the advert rule, as the rooms do.
+  game::LeavingRoom leaving() {
+    const game::RoomEntry* room =
+        game::findRoom(game::roomOfScene(g->engine().scenes().currentName()));
+    return room ? game::leavingRoom(*room) : game::LeavingRoom{};
   }
   size_t standIns() {
     size_t n = 0;
@@ -41,9 +48,10 @@ struct OfferFixture : ::testing::Test {
 TEST_F(OfferFixture, EligibilityByPlacementAndScene) {
   struct Case {
     const char* placement;
-    const char* scene;
+    std::string scene;
     bool eligible;
   };
+  const std::string last = "level" + std::to_string(game::roomCount());
   const Case cases[] = {
       {"Level End", "level1", true},
       {"Level End", "level5", true},
@@ -51,12 +59,12 @@ TEST_F(OfferFixture, EligibilityByPlacementAndScene) {
       {"Level End", "level45", true},
       {"Level End", "level2", false},
       {"Level End", "level24", false},
-      {"Level End", "level50", false},
+      {"Level End", last, false},
       {"Level End", "levels", false},
       {"Home From Level", "level2", true},
       {"Home From Level", "level49", true},
       {"Home From Level", "level10", false},
-      {"Home From Level", "level50", false},
+      {"Home From Level", last, false},
       {"level end", "level5", false},
       {"", "level5", false},
       {"Home", "level2", false},
@@ -121,7 +129,7 @@ TEST_F(OfferFixture, TheDrawIsOnlyMadeWhenNetworkAHasAnAdvert) {
 TEST_F(OfferFixture, TheStandInCoversTheGameUntilItsCloseButtonIsTapped) {
   inScene("level1");
   ASSERT_TRUE(g->run("ads A none B none C fill\nseed 7")) << g->errors;
-  game::showInterstitialSequentially("Level End");
+  game::showInterstitialSequentially("Level End", leaving());
   ASSERT_TRUE(g->run("expect ad C\nexpect text \"Test Ad\"\nexpect text Close")) << g->errors;
   ASSERT_NE(g->find(game::interstitialStandInName("C")), nullptr);
   // A tap elsewhere on the advert does nothing to it or to the room beneath.
@@ -132,7 +140,7 @@ TEST_F(OfferFixture, TheStandInCoversTheGameUntilItsCloseButtonIsTapped) {
   EXPECT_EQ(g->find(game::interstitialStandInName("C")), nullptr);
   // The next offer that finds nothing says so.
   ASSERT_TRUE(g->run("ads A none B none C none")) << g->errors;
-  game::showInterstitialSequentially("Level End");
+  game::showInterstitialSequentially("Level End", leaving());
   ASSERT_TRUE(g->run("expect no ad")) << g->errors;
 }
 
