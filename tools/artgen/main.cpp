@@ -24,6 +24,7 @@
 
 #include "tools/artgen/game_icon.h"
 #include "tools/artgen/registry_internal.h"
+#include "tools/artgen/rooms/room_files.h"
 
 namespace fs = std::filesystem;
 
@@ -65,7 +66,12 @@ int main(int argc, char** argv) {
   }
 
   IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
-  art::runRegistrars();
+  try {
+    art::runRegistrars();
+  } catch (const art::room_files::MissingPiece& e) {
+    std::fprintf(stderr, "artgen: %s\n", e.what());
+    return 1;
+  }
   auto& cat = art::catalogue();
 
   std::vector<Job> jobs;
@@ -129,6 +135,8 @@ int main(int argc, char** argv) {
             err = "sound writer failed";
           }
         }
+      } catch (const art::room_files::MissingPiece& e) {
+        err = e.what();
       } catch (const std::exception& e) {
         err = std::string("threw: ") + e.what();
       }

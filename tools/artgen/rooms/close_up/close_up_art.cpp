@@ -10,7 +10,7 @@ namespace contract = game::asset_contract;
 namespace {
 
 const game::RoomEntry& row(int number) {
-  return *game::findRoom(number);
+  return room_files::rowOf(number);
 }
 
 // The close-up's own finish: its edges darkened a little and a thin walnut-and-brass rim, so
@@ -36,7 +36,7 @@ Hit spotOf(int number, int view) {
   return Hit{};
 }
 Hit padOf(int number) {
-  return row(number).ruleFor(game::Action::SlidePad)->rect;
+  return room_files::ruleOf(number, game::Action::SlidePad, "SlidePad").rect;
 }
 
 void declareRoom(int number, Scene scene, const std::vector<Window>& windows) {

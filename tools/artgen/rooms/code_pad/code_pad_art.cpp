@@ -21,7 +21,7 @@ void strokeWith(cairo_t* cr, Colour c, double w) {
 }
 
 Hit padOf(int number) {
-  return game::findRoom(number)->ruleFor(game::Action::SlidePad)->rect;
+  return room_files::ruleOf(number, game::Action::SlidePad, "SlidePad").rect;
 }
 
 void lockIn(cairo_t* cr, Hit pad, double maxW) {

@@ -517,7 +517,7 @@ void shirtItem(cairo_t* cr) {
 }
 
 static art::Registrar registrar([] {
-  const game::RoomEntry& row = *game::findRoom(1);
+  const game::RoomEntry& row = art::room_files::rowOf(1);
   art::picture(mainViewPath(1), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, false); });
   art::picture(roomPath(1, row.views.at(1).file), kRoomW, kRoomH, wardrobeCloseUp);
   art::picture(roomPath(1, row.views.at(2).file), kRoomW, kRoomH, mirrorCloseUp);

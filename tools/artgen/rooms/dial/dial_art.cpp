@@ -179,12 +179,14 @@ void paintRoom(cairo_t* cr, const Room& room, bool open) {
     if (room.props) room.props(cr);
     door(cr, 112, 82, 88, 188, room.door, open, room.doorWood);
     // The code lock, well inside the pad's rectangle.
-    const game::HitRect& p = room.row().ruleFor(game::Action::SlidePad)->rect;
+    const game::HitRect& p =
+        room_files::ruleOf(room.number, game::Action::SlidePad, "SlidePad").rect;
     const double w = std::min(34.0, (p.x2 - p.x1) * 0.6),
                  h = std::min(w * 1.4, (p.y2 - p.y1) * 0.75);
     keypadBox(cr, (p.x1 + p.x2) / 2 - w / 2, (p.y1 + p.y2) / 2 - h / 2, w, h);
     // The small dial, at its starting angles, inside the dial's rectangle.
-    const game::HitRect& d = room.row().ruleFor(game::Action::OpenDial)->rect;
+    const game::HitRect& d =
+        room_files::ruleOf(room.number, game::Action::OpenDial, "OpenDial").rect;
     const double cx = (d.x1 + d.x2) / 2, cy = (d.y1 + d.y2) / 2;
     const double r = std::min(d.x2 - d.x1, d.y2 - d.y1) / 2 - 12;
     if (room.mount) room.mount(cr, cx, cy, r);

@@ -49,7 +49,7 @@ struct Room {
   // The stand the small dial sits on (screen units; centre and radius of the dial).
   std::function<void(cairo_t*, double cx, double cy, double r)> mount;
 
-  const game::RoomEntry& row() const { return *game::findRoom(number); }
+  const game::RoomEntry& row() const { return room_files::rowOf(number); }
 };
 
 // Paints the whole face of `room`, upright, centred on (0, 0), radius 150.

@@ -15,9 +15,7 @@ using art::paint::rad;
 
 namespace {
 const game::RoomEntry& row(int room) {
-  const game::RoomEntry* e = game::findRoom(room);
-  if (!e) throw std::runtime_error("room " + std::to_string(room) + " is not in the table");
-  return *e;
+  return room_files::rowOf(room);
 }
 }  // namespace
 
@@ -36,9 +34,7 @@ HitRect spot(int room, int view, const std::string& item) {
 }
 
 HitRect padSpot(int room) {
-  const game::ViewRule* r = row(room).ruleFor(game::Action::SlidePad);
-  if (!r) throw std::runtime_error("room " + std::to_string(room) + " has no code pad");
-  return r->rect;
+  return room_files::ruleOf(room, game::Action::SlidePad, "SlidePad").rect;
 }
 
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {

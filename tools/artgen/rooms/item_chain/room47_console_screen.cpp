@@ -24,10 +24,10 @@ const Colour kCable = rgb(0xE4E2DA);  // a white power cable
 
 // Where the screen hangs: round the point where the code lights up.
 double screenX() {
-  return game::findRoom(kRoom)->answerText.x;
+  return art::room_files::rowOf(kRoom).answerText.x;
 }
 double screenY() {
-  return game::findRoom(kRoom)->answerText.y;
+  return art::room_files::rowOf(kRoom).answerText.y;
 }
 
 // The wall screen, dark or powered (the digits themselves come from the game).

@@ -8,7 +8,7 @@ namespace art::multiview {
 using namespace art::kit;
 
 const game::RoomEntry& row(int room) {
-  return *game::findRoom(room);
+  return room_files::rowOf(room);
 }
 std::string itemPath(int room, int index) {
   return roomPath(room, row(room).items.at(index).file);

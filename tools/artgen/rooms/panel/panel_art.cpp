@@ -14,7 +14,7 @@ using paint::circle;
 using paint::fillWith;
 
 Hit opener(int room) {
-  return game::findRoom(room)->ruleFor(game::Action::OpenPanel)->rect;
+  return room_files::ruleOf(room, game::Action::OpenPanel, "OpenPanel").rect;
 }
 
 namespace {

@@ -12,8 +12,10 @@ using namespace art::kit;
 namespace {
 
 const game::RoomEntry* row(int number) {
-  const game::RoomEntry* e = game::findRoom(number);
-  return e && e->family == game::Family::Sorting ? e : nullptr;
+  const game::RoomEntry& e = room_files::rowOf(number);
+  if (e.family != game::Family::Sorting)
+    throw room_files::MissingPiece(number, "its art is a sorting room's but its row is not");
+  return &e;
 }
 
 void fillPattern(cairo_t* cr, cairo_pattern_t* p, bool preserve = false) {
@@ -238,10 +240,10 @@ void chest(cairo_t* cr, double x, double y, double w, double h, Colour body) {
 // ------------------------------------------------------------------ files
 
 std::string itemPath(int number, int item) {
-  return roomPath(number, game::findRoom(number)->sorting.items.at(item - 1).file);
+  return roomPath(number, room_files::rowOf(number).sorting.items.at(item - 1).file);
 }
 Zone zoneOf(int number, game::Bin bin) {
-  const auto& zones = game::findRoom(number)->sorting.zones;
+  const auto& zones = room_files::rowOf(number).sorting.zones;
   switch (bin) {
     case game::Bin::Left:
       return zones.front();
@@ -253,7 +255,7 @@ Zone zoneOf(int number, game::Bin bin) {
   return Zone{};
 }
 double restYOf(int number) {
-  return game::findRoom(number)->sorting.restY;
+  return room_files::rowOf(number).sorting.restY;
 }
 
 // ------------------------------------------------------------------ declaring
@@ -266,7 +268,8 @@ void declareViews(int number, std::function<void(cairo_t*, bool open)> view) {
 
 void declareItem(int number, int item, std::function<void(cairo_t*)> paint, Colour ground) {
   const game::RoomEntry* e = row(number);
-  if (!e || item < 1 || item > int(e->sorting.items.size())) return;
+  if (item < 1 || item > int(e->sorting.items.size()))
+    throw room_files::MissingPiece(number, "its row has no sorting item " + std::to_string(item));
   art::picture(itemPath(number, item), kItemSize, kItemSize, [paint, ground](cairo_t* cr) {
     const double s = kItemSize;
     radialFill(cr, s * 0.45, s * 0.4, s * 0.78, lighter(ground, 0.3), darker(ground, 0.1));
