@@ -157,6 +157,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < n; ++i) {
           const double c0 = cpuMs();
           b.present();
+          // As the window loop does after a present that leaves the screen still.
+          qm::handBackFreedPictures(static_cast<unsigned long>(wallMs()));
           ms.push_back(cpuMs() - c0);
         }
         std::sort(ms.begin(), ms.end());

@@ -202,6 +202,8 @@ class DecodePool {
 };
 
 bool g_blendEverything = false;
+// Pictures whose textures went since the start; the memory hand-back looks for a change.
+unsigned long g_picturesFreed = 0;
 
 class SdlPicture : public PictureHandle {
  public:
@@ -214,6 +216,7 @@ class SdlPicture : public PictureHandle {
   ~SdlPicture() override {
     livePictures().erase(this);
     for (auto& t : textures_) SDL_DestroyTexture(t.texture);
+    if (!textures_.empty()) ++g_picturesFreed;
   }
 
   SDL_Texture* texture(SDL_Renderer* r, float scale) {
@@ -417,6 +420,20 @@ void handBackFreedMemory() {
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
+}
+
+bool handBackFreedPictures(unsigned long nowMs) {
+  // Trimming after every still frame made the next present fault SDL's frame buffers back
+  // in (hundreds of page faults a frame); only a room's pictures going frees enough to be
+  // worth it, and then not more often than every few seconds.
+  static unsigned long trimmedAt = 0, freedAtTrim = 0;
+  constexpr unsigned long kMinGapMs = 3000;
+  if (sdl::g_picturesFreed == freedAtTrim) return false;
+  if (trimmedAt != 0 && nowMs - trimmedAt < kMinGapMs) return false;
+  handBackFreedMemory();
+  trimmedAt = nowMs == 0 ? 1 : nowMs;
+  freedAtTrim = sdl::g_picturesFreed;
+  return true;
 }
 
 void blendOpaquePictures(bool on) {

@@ -99,6 +99,10 @@ void blendOpaquePictures(bool on);
 // time, so without this the resident size would rise and fall by several MB from one room
 // to the next. The window loop calls it when the screen goes still.
 void handBackFreedMemory();
+// handBackFreedMemory, but only when pictures were freed since the last hand-back and at most
+// every few seconds (`nowMs`: a monotonic clock). The window loop calls it when the screen
+// goes still; true when it handed memory back.
+bool handBackFreedPictures(unsigned long nowMs);
 // Makes every thread allocate from the one heap (see pictures.cpp); SdlPlatform calls it
 // before it starts any thread.
 void useOneHeap();

@@ -204,9 +204,9 @@ void FrameLoop::back() {
 
 void FrameLoop::wentStill() {
   s_->wasIdle = true;
-  // The picture has stopped changing: what drawing it freed goes back to the system before
-  // the loop sleeps, once per change.
-  if (!s_->settled) handBackFreedMemory();
+  // The picture has stopped changing: what the pictures that went freed goes back to the
+  // system before the loop sleeps.
+  if (!s_->settled) handBackFreedPictures(static_cast<unsigned long>(SDL_GetTicks64()));
   s_->settled = true;
 }
 
