@@ -135,17 +135,18 @@ GameHost::GameHost(const HostOptions& options)
   ads_ = std::make_unique<qm::SimulatedAds>(
       &log_, [e](const std::string& network) { showInterstitialStandIn(*e, network); },
       [e](float x, float y) { showBannerStandIn(*e, x, y); });
-  ads_->fill = {options.adsFill, options.adsFill, options.adsFill, options.adsFill};
 
   Services& s = services();
   s = Services{};
   s.engine = engine_.get();
-  s.ads = ads_->components();
   s.analytics = analytics_.get();
   std::string problem;
   s.studio =
       loadStudioSettings((std::filesystem::path(root) / "assets/config.json").string(), &problem);
   if (!problem.empty()) log_.line(problem);
+  const bool fill = options.adsFill.value_or(s.studio.simulatedAdsFill);
+  ads_->fill = {fill, fill, fill, fill};
+  s.ads = ads_->components();
 
   startGame({options.firstScene});
   engine_->deliver();

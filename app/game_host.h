@@ -7,6 +7,7 @@
 // holds it, the host says so (console line; a message box too when playing in a window) and
 // builds nothing else, leaving the settings and the shared tables of the other game alone.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ struct HostOptions {
   std::string assetRoot;     // the folder holding assets/; empty: defaultAssetRoot()
   std::string device = "desktop";
   std::string firstScene;
-  bool adsFill = true;
+  // The simulated ad networks' fill; unset: the studio config's `simulatedAds`.
+  std::optional<bool> adsFill;
   bool showHotspots = false;
   bool quiet = false;    // headless: keep console lines to the log only
   bool verbose = false;  // print the log's details too (Log::detail)

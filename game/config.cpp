@@ -36,6 +36,9 @@ StudioSettings loadStudioSettings(const std::string& path, std::string* problem)
   text("networkBAndroidId", s.networkBAndroidId);
   text("analyticsKey", s.analyticsKey);
   text("analyticsSecretKey", s.analyticsSecretKey);
+  std::string fill;
+  text("simulatedAds", fill);
+  s.simulatedAdsFill = fill == "fill";
   if (j.contains("siblingGames") && j["siblingGames"].is_array()) {
     auto& list = j["siblingGames"];
     for (size_t i = 0; i < 3 && i < list.size(); ++i) {

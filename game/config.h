@@ -22,6 +22,9 @@ struct StudioSettings {
   std::string networkCAppIDiOS, networkCAppIDAndroid, networkCAppSigiOS, networkCAppSigAndroid;
   std::string networkBiOSId, networkBAndroidId;
   std::string analyticsKey, analyticsSecretKey;
+  // What the simulated ad networks answer when no --ads flag says: players of the desktop
+  // package and the page have no network behind them, so "none" unless the studio asks.
+  bool simulatedAdsFill = false;
   SiblingGame siblings[3];
 };
 
