@@ -7,6 +7,8 @@
 # build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Parallel jobs of the build: JOBS, by default one per core.
+jobs="${JOBS:-$(nproc)}"
 seconds=${1:-60}
 jobs=${2:-1}
 clang=$(command -v clang++-14 || command -v clang++ || true)
@@ -16,7 +18,7 @@ if [ -z "$clang" ]; then
 fi
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$clang" \
   -DQM_FUZZ=ON -DQM_TESTS=OFF >/dev/null
-cmake --build build-fuzz --target settings_fuzz -j"$(nproc)"
+cmake --build build-fuzz --target settings_fuzz -j"$jobs"
 mkdir -p build-fuzz/corpus build-fuzz/artifacts
 cp -n tests/fuzz/settings_corpus/* build-fuzz/corpus/
 # Inputs up to 64 KB: room for deep nesting and long files; the size limit itself (1 MB) is

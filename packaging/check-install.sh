@@ -4,8 +4,9 @@
 #   packaging/check-install.sh --deb [BUILD_DIR]  the same, then the .deb made by CPack,
 #                                                 installed on this machine with apt (root)
 # Each install must carry the desktop entry and AppStream metadata that validate, every icon,
-# and a game that, started from its installed path in a folder with no assets in it, plays
-# every room headless with every picture found.
+# the manual page, and a game that, started from its installed path in a folder with no
+# assets in it, plays every room headless with every picture found. The .deb must also
+# pass lintian (no error, no warning) and carry a stripped binary.
 set -euo pipefail
 deb=0
 if [ "${1:-}" = "--deb" ]; then
@@ -55,18 +56,26 @@ echo "== cmake --install =="
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 # The whole tree: the metadata, the desktop entry it launches and the icon they name.
 appstreamcli validate-tree --no-net "$scratch/prefix"
-check_tree "$scratch/prefix" "$scratch/prefix/bin/quillmere"
+check_tree "$scratch/prefix" "$scratch/prefix/games/quillmere"
+[ -s "$scratch/prefix/share/man/man6/quillmere.6.gz" ] || fail "no manual page"
 
 if [ "$deb" = 1 ]; then
   echo "== .deb =="
   (cd "$build" && cpack -G DEB -B "$scratch/package" >/dev/null)
   package="$(ls "$scratch"/package/quillmere_*.deb)"
   dpkg-deb --field "$package" Package Version Depends
+  # Debian's own rules for a package; its notes for running as root are not findings.
+  if ! lintian --fail-on error,warning "$package" >"$scratch/lintian.txt" 2>&1; then
+    grep -v "running with root privileges" "$scratch/lintian.txt" >&2
+    fail "lintian found errors or warnings in the package"
+  fi
+  dpkg-deb --fsys-tarfile "$package" | tar -xO ./usr/games/quillmere >"$scratch/game"
+  file "$scratch/game" | grep -q ", stripped" || fail "the packaged game is not stripped"
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   # --reinstall: a package of the same version from an earlier run is replaced all the same.
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --reinstall --no-install-recommends \
     "$package"
-  check_tree /usr /usr/bin/quillmere
+  check_tree /usr /usr/games/quillmere
 fi
 echo "check-install: ok"

@@ -3,7 +3,10 @@
 # and plays it in a window. Arguments go to the game (quillmere --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_BENCH=OFF
-cmake --build build -j"$(nproc)" --target quillmere
+# Parallel jobs of the build: JOBS, by default one per core.
+jobs="${JOBS:-$(nproc)}"
+scripts/install-deps.sh play
+# No tests here, so GoogleTest need not be installed; scripts/test.sh turns them back on.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_BENCH=OFF -DQM_TESTS=OFF
+cmake --build build -j"$jobs" --target quillmere
 exec build/quillmere "$@"

@@ -6,6 +6,8 @@
 # The art tool runs natively, so the native build's assets come first (build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Parallel jobs of the build: JOBS, by default one per core.
+jobs="${JOBS:-$(nproc)}"
 what="${1:-build}"
 case "$what" in build | serve | test) ;; *)
   echo "usage: scripts/web.sh [build|serve|test]" >&2
@@ -59,12 +61,12 @@ fi
 export NODE_PATH=/usr/share/nodejs
 echo "== native assets =="
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)" --target assets
+cmake --build build -j"$jobs" --target assets
 echo "== web libraries =="
 web/build-libs.sh build-web
 echo "== web build =="
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DQM_NATIVE_BUILD="$(pwd)/build" >/dev/null
-cmake --build build-web -j"$(nproc)"
+cmake --build build-web -j"$jobs"
 echo "web: the page is in build-web/; serve it with scripts/web.sh serve"
 
 case "$what" in

@@ -29,7 +29,7 @@ dir() { find "$src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n1; }
 done_already() { [ -f "$prefix/.done-$1" ]; }
 mark_done() { touch "$prefix/.done-$1"; }
 export NODE_PATH=/usr/share/nodejs
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"
 
 # apt-get source unpacks each package with its Debian patches applied.
 if ! done_already sources; then

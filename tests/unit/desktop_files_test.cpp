@@ -60,9 +60,12 @@ TEST(DesktopFiles, EntryStartsTheGameWithAnIconDrawnAtEveryHicolorSize) {
 }
 
 TEST(DesktopFiles, MetadataDescribesTheEntryAndTheBinary) {
+  // As the build writes it from packaging/<id>.metainfo.xml.in.
   const std::string xml =
-      slurp(std::string(QM_SOURCE_DIR) + "/packaging/" + kAppId + ".metainfo.xml");
+      slurp(std::string(QM_BUILD_DIR) + "/packaging/" + kAppId + ".metainfo.xml");
   ASSERT_FALSE(xml.empty());
+  // Only addresses that exist: none of the placeholder hosts the studio config still carries.
+  EXPECT_EQ(xml.find("example."), std::string::npos);
   std::smatch m;
   ASSERT_TRUE(std::regex_search(xml, m, std::regex("<id>([^<]*)</id>")));
   EXPECT_EQ(m[1], kAppId);
