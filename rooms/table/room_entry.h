@@ -128,6 +128,7 @@ struct RoomEntry {
   Family family = Family::None;
   std::vector<ViewFile> views;  // main view first
   const char* exitView = "";
+  int exitFrom = 0;         // the full-size view the exit picture shows solved, its door open
   const char* answer = "";  // the code pad's answer; empty: no code pad
   std::vector<ItemFile> items;
   std::vector<ViewRule> rules;  // tested in order; the first that holds acts

@@ -13,6 +13,7 @@ void declareThreeViewRooms(RoomTable& table) {
     RoomEntry& r = table.declare(3, Family::ThreeView);
     r.views = {{"1_Door.jpg"}, {"2_Door.jpg"}, {"3_Door.jpg"}};
     r.exitView = "4_Door.jpg";
+    r.exitFrom = 2;  // the boards off
     r.items = {{"hammer", "hammer.jpg", 1}};
     const HitRect panel = at(x(0, 90), y(100, 170));
     ViewRule toolbox = viewRule(0, at(x(50, 150), y(160, 240)), 1);
@@ -34,6 +35,7 @@ void declareThreeViewRooms(RoomTable& table) {
     RoomEntry& r = table.declare(36, Family::ThreeView);
     r.views = {{"doorclose.jpg"}, {"chair.jpg"}, {"book.jpg"}};
     r.exitView = "dooropen.jpg";
+    r.exitFrom = 1;  // the cushion on the seat, the note bare
     r.answer = "24";
     // Into the chair view and out of it again: the book then leads back to where the
     // player came from.

@@ -1,7 +1,8 @@
-// Each room's exit picture is one of its full-size views (the main view, or the view a room
-// is solved in) with the door swung open inside its frame: the two pictures differ nowhere
-// outside the door area the art tool declared for the exit picture, and where the outside
-// should show through the doorway nothing covers it.
+// Each room's exit picture is the full-size view its row names (`exitFrom`) as the player
+// leaves it: the door swung open inside its frame, and what solving changed (an item taken, a
+// lock's light gone green) in the small solved areas the art tool declared. The two pictures
+// differ nowhere else, and where the outside should show through the doorway nothing covers
+// it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,18 +27,22 @@ struct Area {
 };
 struct DoorAreas {
   std::vector<Area> doors, views;
+  std::vector<Area> solved;
 };
 
-// "door x y w h view x y w h" lines, picture units; false when the file is missing.
+// "door x y w h view x y w h" and "solved x y w h" lines, picture units; false when the file
+// is missing or declares no door.
 bool readDoorAreas(const std::string& picture, DoorAreas& out) {
   std::ifstream in(kBuild / "door_areas" / (picture + ".txt"));
   if (!in) return false;
   for (std::string line; std::getline(in, line);) {
     std::istringstream l(line);
-    std::string door, view;
+    std::string kind, view;
     Area d, v;
-    if (l >> door >> d.x >> d.y >> d.w >> d.h >> view >> v.x >> v.y >> v.w >> v.h &&
-        door == "door" && view == "view") {
+    if (!(l >> kind >> d.x >> d.y >> d.w >> d.h)) continue;
+    if (kind == "solved") {
+      out.solved.push_back(d);
+    } else if (kind == "door" && l >> view >> v.x >> v.y >> v.w >> v.h && view == "view") {
       out.doors.push_back(d);
       out.views.push_back(v);
     }
@@ -73,9 +78,11 @@ Outcome compare(const qm::PixelImage& closed, const qm::PixelImage& open, const 
   for (int y = 0; y < open.height; ++y) {
     for (int x = 0; x < open.width; ++x) {
       if (channelDiff(closed, open, x, y) == 0) continue;
-      const bool inside = std::any_of(areas.doors.begin(), areas.doors.end(),
-                                      [&](const Area& a) { return inBlocksOf(a, scale, x, y); });
-      if (inside) continue;
+      const auto in = [&](const std::vector<Area>& list) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const Area& a) { return inBlocksOf(a, scale, x, y); });
+      };
+      if (in(areas.doors) || in(areas.solved)) continue;
       if (o.outside++ == 0) o.firstX = x, o.firstY = y;
     }
   }
@@ -93,43 +100,41 @@ Outcome compare(const qm::PixelImage& closed, const qm::PixelImage& open, const 
   return o;
 }
 
-TEST(ExitPictures, DifferFromTheirViewOnlyInAnUncoveredDoorway) {
+TEST(ExitPictures, DifferFromTheViewTheirRowNamesOnlyInTheDoorwayAndWhatSolvingChanged) {
   int compared = 0;
   for (const game::RoomEntry& room : game::roomTable().entries()) {
     if (!*room.mainView() || !*room.exitView) continue;
-    const std::string main = game::asset_contract::roomFile(room.number, room.mainView());
+    SCOPED_TRACE("room " + std::to_string(room.number) + ": " + room.exitView);
+    ASSERT_GE(room.exitFrom, 0);
+    ASSERT_LT(room.exitFrom, int(room.views.size())) << "exitFrom names no view of the room";
+    const game::ViewFile& from = room.views[room.exitFrom];
+    ASSERT_EQ(from.size, game::ViewSize::Full) << "an exit picture is drawn from a full view";
+    const std::string view = game::asset_contract::roomFile(room.number, from.file);
     const std::string exit = game::asset_contract::roomFile(room.number, room.exitView);
     // A room whose pictures are not drawn yet has nothing to compare.
-    if (!fs::exists(kBuild / main) || !fs::exists(kBuild / exit)) continue;
-    SCOPED_TRACE("room " + std::to_string(room.number) + ": " + exit);
+    if (!fs::exists(kBuild / view) || !fs::exists(kBuild / exit)) continue;
     DoorAreas areas;
     ASSERT_TRUE(readDoorAreas(exit, areas))
         << "the art tool declared no door area for this exit picture (kit::door(open) or "
            "art::declareDoorArea)";
-    // The full-size view the exit picture was drawn from: the one it differs least from.
-    std::vector<std::string> views;
-    for (const game::ViewFile& v : room.views)
-      if (v.size == game::ViewSize::Full)
-        views.push_back(game::asset_contract::roomFile(room.number, v.file));
+    // What solving changed stays small: the rest of the picture is the named view itself.
+    double solved = 0;
+    for (const Area& a : areas.solved) solved += a.w * a.h;
+    EXPECT_LE(solved, game::asset_contract::kViewW * game::asset_contract::kViewH / 8)
+        << "the solved areas cover too much of the picture to compare it with " << view;
     for (double scale : {1.0, 2.0}) {
       const auto file = [scale](const std::string& p) {
         return (kBuild / (scale == 1 ? p : game::asset_contract::retinaName(p))).string();
       };
       const qm::PixelImage open = qm::readPng(file(exit));
+      const qm::PixelImage closed = qm::readPng(file(view));
       ASSERT_GT(open.width, 0);
-      Outcome o;
-      std::string from;
-      for (const std::string& v : views) {
-        if (!fs::exists(kBuild / v)) continue;
-        const qm::PixelImage closed = qm::readPng(file(v));
-        if (closed.width != open.width || closed.height != open.height) continue;
-        const Outcome candidate = compare(closed, open, areas, scale);
-        if (from.empty() || candidate.outside < o.outside) o = candidate, from = v;
-      }
-      ASSERT_FALSE(from.empty()) << "no full-size view of the exit picture's size";
-      EXPECT_EQ(o.outside, 0) << "at scale " << scale << ", against " << from << ", " << o.outside
-                              << " pixels change outside the door, the first at (" << o.firstX
-                              << ", " << o.firstY << ")";
+      ASSERT_EQ(closed.width, open.width);
+      ASSERT_EQ(closed.height, open.height);
+      const Outcome o = compare(closed, open, areas, scale);
+      EXPECT_EQ(o.outside, 0) << "at scale " << scale << ", against " << view << ", " << o.outside
+                              << " pixels change outside the door and the solved "
+                              << "areas, the first at (" << o.firstX << ", " << o.firstY << ")";
       ASSERT_GT(o.viewPixels, 0);
       EXPECT_GE(o.viewChanged, o.viewPixels * 97 / 100)
           << "at scale " << scale << ", only " << o.viewChanged << " of " << o.viewPixels

@@ -33,6 +33,10 @@ struct Area {
 // door_areas/<picture path>.txt, for the test that compares each exit picture with its
 // room.
 void declareDoorArea(cairo_t* cr, Area door, Area view);
+// Called while painting an exit picture: `area` is a part of the room outside the door that
+// solving changed (an item taken, a fire put out, a lock's light turned green), where the
+// exit picture may differ from the view its row draws it from. Written beside the door areas.
+void declareSolvedArea(cairo_t* cr, Area area);
 
 // Declares a sound file written by a generator that gets the full output path.
 void sound(const std::string& path, std::function<bool(const std::string& fullPath)> write);

@@ -25,6 +25,7 @@ std::string retinaPath(const std::string& path);
 // What a painter declared about the picture it painted, in picture units.
 struct PictureNotes {
   std::vector<Area> doors, views;
+  std::vector<Area> solved;
 };
 
 // Renders one picture at the given pixel scale and writes it; returns an error text or "".

@@ -84,6 +84,10 @@ void declareDoorArea(cairo_t* cr, Area door, Area view) {
   tNotes->views.push_back(deviceBox(cr, view, tScale));
 }
 
+void declareSolvedArea(cairo_t* cr, Area area) {
+  if (tNotes) tNotes->solved.push_back(deviceBox(cr, area, tScale));
+}
+
 std::string doorAreaPath(const std::string& picturePath) {
   return "door_areas/" + picturePath + ".txt";
 }
@@ -96,6 +100,10 @@ std::string doorAreaText(const PictureNotes& notes) {
     const Area& v = notes.views[i];
     std::snprintf(line, sizeof line, "door %.2f %.2f %.2f %.2f view %.2f %.2f %.2f %.2f\n", d.x,
                   d.y, d.w, d.h, v.x, v.y, v.w, v.h);
+    out += line;
+  }
+  for (const Area& a : notes.solved) {
+    std::snprintf(line, sizeof line, "solved %.2f %.2f %.2f %.2f\n", a.x, a.y, a.w, a.h);
     out += line;
   }
   return out;

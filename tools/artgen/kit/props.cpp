@@ -7,6 +7,7 @@
 #include "tools/artgen/kit/shapes.h"
 #include "tools/artgen/kit/surfaces.h"
 #include "tools/artgen/kit/text.h"
+#include "tools/artgen/registry.h"
 
 namespace art::kit {
 
@@ -511,7 +512,7 @@ void note(cairo_t* cr, double x, double y, double w, double h,
   sphere(cr, w / 2, 3.5, 3.2, lighter(pal::burgundy, 0.5), darker(pal::burgundy, 0.3));
 }
 
-void keypadBox(cairo_t* cr, double x, double y, double w, double h) {
+void keypadBox(cairo_t* cr, double x, double y, double w, double h, Lock lock) {
   softShadow(cr, x, y, w, h, 4, 7, 0.45, 2, 4);
   roundedRect(cr, x, y, w, h, std::min(w, h) * 0.1);
   cairo_pattern_t* g = cairo_pattern_create_linear(x, y, x + w, y + h);
@@ -539,12 +540,20 @@ void keypadBox(cairo_t* cr, double x, double y, double w, double h) {
       cairo_stroke(cr);
     }
   }
-  // Display strip with a red "locked" light: the same pale window the game's code pad has.
+  // Display strip with its light, red "locked" or green "open": the same pale window the
+  // game's code pad has.
   const double dx = x + w * 0.16, dy = y + h * 0.1, dw = w * 0.68, dh = h * 0.16;
   roundedRect(cr, dx, dy, dw, dh, 2);
   fillOutline(cr, {0.79, 0.84, 0.71}, darker(pal::iron, 0.5), 1.2);
-  sphere(cr, dx + dw - dh * 0.5, dy + dh * 0.5, dh * 0.28, {1, 0.5, 0.4}, {0.7, 0.08, 0.05});
-  lightGlow(cr, dx + dw - dh * 0.5, dy + dh * 0.5, dh * 0.9, {1, 0.3, 0.2}, 0.5);
+  const double lx = dx + dw - dh * 0.5, ly = dy + dh * 0.5, glow = dh * 0.9;
+  if (lock == Lock::Open) {
+    sphere(cr, lx, ly, dh * 0.28, {0.6, 1, 0.55}, {0.05, 0.5, 0.1});
+    lightGlow(cr, lx, ly, glow, {0.3, 1, 0.35}, 0.5);
+    art::declareSolvedArea(cr, {lx - glow, ly - glow, 2 * glow, 2 * glow});
+  } else {
+    sphere(cr, lx, ly, dh * 0.28, {1, 0.5, 0.4}, {0.7, 0.08, 0.05});
+    lightGlow(cr, lx, ly, glow, {1, 0.3, 0.2}, 0.5);
+  }
   // The keys as the code pad lays them out: 1 to 4, 5 to 8, then 9 and 0, then Clear (red)
   // and Enter (green).
   const double gx = x + w * 0.12, gy = y + h * 0.33, gw = w * 0.76, gh = h * 0.58;

@@ -39,8 +39,14 @@ void clock(cairo_t* cr, double cx, double cy, double r, int hour, int minute,
 void note(cairo_t* cr, double x, double y, double w, double h,
           const std::vector<std::string>& lines, double angleDeg = -2.0,
           Colour paperColour = pal::paper);
+// A code lock's light: red while the door is locked, green on the exit picture, where it
+// declares its light as a solved area (art::declareSolvedArea).
+enum class Lock { Locked, Open };
+inline Lock lockFor(bool doorOpen) {
+  return doorOpen ? Lock::Open : Lock::Locked;
+}
 // A wall-mounted code lock: the thing a player taps to bring up the code pad.
-void keypadBox(cairo_t* cr, double x, double y, double w, double h);
+void keypadBox(cairo_t* cr, double x, double y, double w, double h, Lock lock = Lock::Locked);
 // A keyhole centred at (cx,cy), size = its height.
 void keyhole(cairo_t* cr, double cx, double cy, double size);
 // A padlock; body centred at (cx,cy), size = body width.

@@ -53,5 +53,9 @@ inline std::string exitViewPath(int room) {
   if (!*row.exitView) throw MissingPiece(room, "its row names no exitView");
   return roomPath(room, row.exitView);
 }
+// The view the exit picture is drawn from, in its solved state.
+inline int exitFrom(int room) {
+  return game::findRoom(room)->exitFrom;
+}
 
 }  // namespace art::room_files

@@ -81,7 +81,7 @@ void scene(cairo_t* cr, bool open) {
     rug(cr, 172, 306, 92, 17, pal::navy);
     door(cr, kDoorX, kDoorY, kDoorW, kDoorH, DoorStyle::Panelled, open, pal::oak);
     // The code lock, inside its tap rectangle left of the door.
-    art::codepad::lockIn(cr, padOf(9));
+    art::codepad::lockIn(cr, padOf(9), lockFor(open));
     plant(cr, 58, 292, 58);
     // The framed drawing, inside the rectangle that opens its close-up.
     framedPicture(cr, 230, 62, 82, 98, pal::gold, shapeDrawing);

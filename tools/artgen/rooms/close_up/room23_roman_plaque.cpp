@@ -76,7 +76,7 @@ void scene(cairo_t* cr, bool open) {
     // The tablet, inside the rectangle that opens its close-up.
     tablet(cr, 6, 60, 88, 82);
     // The code lock, inside its tap rectangle right of the door.
-    art::codepad::lockIn(cr, padOf(23));
+    art::codepad::lockIn(cr, padOf(23), lockFor(open));
     bench(cr, 236, 274, 72);
     sconce(cr, 118, 48, 26);
     plant(cr, 50, 292, 62);

@@ -272,7 +272,7 @@ void scene(cairo_t* cr, bool open) {
     priceList(cr, 68, 170, 64, 74);
     letterBox(cr, 198, 170, 54, 52);
     // The code lock, inside its tap rectangle over the letter box.
-    art::codepad::lockIn(cr, padOf(29));
+    art::codepad::lockIn(cr, padOf(29), lockFor(open));
     breadBasket(cr, 32, 272);
   }
   {

@@ -162,7 +162,7 @@ void scene(cairo_t* cr, bool open) {
       dart(cr, kBoardX + d.r * std::cos(a), kBoardY + d.r * std::sin(a), d.lean, d.length);
     }
     // The code lock, inside its tap rectangle right of the door.
-    art::codepad::lockIn(cr, padOf(30));
+    art::codepad::lockIn(cr, padOf(30), lockFor(open));
     // A side table with a candle, and a stool below the board.
     table(cr, 238, 220, 66, 52, pal::mahogany);
     candle(cr, 258, 216, 22, true);

@@ -24,7 +24,7 @@ Hit padOf(int number) {
   return room_files::ruleOf(number, game::Action::SlidePad, "SlidePad").rect;
 }
 
-void lockIn(cairo_t* cr, Hit pad, double maxW) {
+void lockIn(cairo_t* cr, Hit pad, Lock lock, double maxW) {
   const double rw = pad.x2 - pad.x1, rh = pad.y2 - pad.y1;
   double w = std::min(maxW, rw * 0.72);
   double h = w * 1.38;
@@ -32,7 +32,7 @@ void lockIn(cairo_t* cr, Hit pad, double maxW) {
     h = rh * 0.8;
     w = std::min(w, h / 1.2);
   }
-  keypadBox(cr, pad.x1 + (rw - w) / 2, pad.y1 + (rh - h) / 2, w, h);
+  keypadBox(cr, pad.x1 + (rw - w) / 2, pad.y1 + (rh - h) / 2, w, h, lock);
 }
 
 Opening doorOpening(double x, double y, double w, double h, bool arched) {

@@ -30,7 +30,7 @@ using room_files::roomPath;
 Hit padOf(int number);
 
 // The wall code lock drawn centred inside the pad's tap rectangle, well clear of its edges.
-void lockIn(cairo_t* cr, Hit pad, double maxW = 44);
+void lockIn(cairo_t* cr, Hit pad, kit::Lock lock = kit::Lock::Locked, double maxW = 44);
 
 // The inside of a doorway (kit::door's opening, round-topped for arched doors).
 struct Opening {

@@ -383,7 +383,7 @@ void mainView(cairo_t* cr, bool open) {
     ScreenCoords sc(cr);
     rug(cr, 160, 300, 95, 20, pal::navy);
     door(cr, 124, 104, 74, 166, DoorStyle::Panelled, open, pal::oak);
-    lockIn(cr, kPad);
+    lockIn(cr, kPad, lockFor(open));
     // Right: the washstand with its misted mirror (nothing can be read through the mist).
     mirror(cr, 258, 66, 56, 112, 1.0);
     washstand(cr, 256, 204, 60, 78);

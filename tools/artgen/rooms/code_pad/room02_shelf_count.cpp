@@ -148,7 +148,7 @@ void view(cairo_t* cr, bool open) {
     rug(cr, 150, 305, 90, 18, pal::burgundy);
     sampler(cr, 6, 10, 100, 80);
     door(cr, dx, dy, dw, dh, DoorStyle::Arched, open, pal::walnut);
-    lockIn(cr, kPad);
+    lockIn(cr, kPad, lockFor(open));
     // The shelf: four books and a vase.
     shelf(cr, 200, 150, 118, pal::walnut);
     const double bw[] = {11, 13, 10, 12}, bh[] = {40, 34, 44, 37};

@@ -55,7 +55,7 @@ void view(cairo_t* cr, bool open) {
     set(cr, rgb(0x3A3A40));
     cairo_fill(cr);
     door(cr, dx, dy, dw, dh, DoorStyle::Glass, open, pal::honey);
-    lockIn(cr, kPad);
+    lockIn(cr, kPad, lockFor(open));
     // A pupil's desk with a globe and a stack of exercise books.
     table(cr, 24, 290, 130, 40, pal::honey);
     globe(cr, 120, 280, 14);

@@ -84,7 +84,7 @@ void view(cairo_t* cr, bool open) {
     ScreenCoords sc(cr);
     window(cr, 268, 34, 44, 100, true, pal::slate);
     door(cr, dx, dy, dw, dh, DoorStyle::Panelled, open, pal::walnut);
-    lockIn(cr, kPad);
+    lockIn(cr, kPad, lockFor(open));
     grandfatherClock(cr, 52, 296, 92, 276, 10, 0, true);
     note(cr, 257, 166, 60, 64, {"The code:", "the hour", "it stopped"}, 3);
     // A ladder-back chair by the door.
@@ -111,11 +111,31 @@ void view(cairo_t* cr, bool open) {
     }
   }
   {
-    // Moonlight: cool and dim, with the window's light falling across the floor.
+    // Moonlight: cool and dim, with the window's light falling across the floor. The open
+    // door looks out on the same night the window shows: a dark sky with a few stars.
     ScreenCoords sc(cr);
-    std::vector<Opening> holes;
-    if (open) holes.push_back(doorOpening(dx, dy, dw, dh));
-    wash(cr, rgb(0x8C9CC8), 0.75, CAIRO_OPERATOR_MULTIPLY, holes);
+    wash(cr, rgb(0x8C9CC8), 0.75, CAIRO_OPERATOR_MULTIPLY);
+    if (open) {
+      const Opening o = doorOpening(dx, dy, dw, dh);
+      Saved night(cr);
+      cairo_rectangle(cr, o.x, o.y, o.w, o.h);
+      cairo_clip(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+      cairo_rectangle(cr, o.x, o.y, o.w, o.h);
+      cairo_pattern_t* sky = cairo_pattern_create_linear(0, o.y, 0, o.y + o.h);
+      addStop(sky, 0, rgb(0x2A3160));
+      addStop(sky, 1, rgb(0x6A7098));
+      cairo_set_source(cr, sky);
+      cairo_fill(cr);
+      cairo_pattern_destroy(sky);
+      cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+      Rng rng(seedOf("room11-night"));
+      for (int i = 0; i < 9; ++i) {
+        circle(cr, o.x + rng.range(4, o.w - 4), o.y + rng.range(4, o.h * 0.35), rng.range(0.5, 1));
+        set(cr, withAlpha(rgb(0xE8EEFF), 0.85));
+        cairo_fill(cr);
+      }
+    }
     Saved s(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SCREEN);
     cairo_move_to(cr, 274, 128);

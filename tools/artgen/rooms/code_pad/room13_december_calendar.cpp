@@ -172,7 +172,7 @@ void view(cairo_t* cr, bool open) {
       }
     }
     snowyWindow(cr, 236, 14, 66, 70);
-    lockIn(cr, kPad);
+    lockIn(cr, kPad, lockFor(open));
     firTree(cr, 270, 296, 116);
   }
   {

@@ -161,7 +161,7 @@ void view(cairo_t* cr, bool open) {
     books(cr, 10, 84, 62, 16, 30);
     shelf(cr, 6, 87, 72, pal::walnut);
     door(cr, dx, dy, dw, dh, DoorStyle::Plank, open, pal::walnut);
-    lockIn(cr, kPad);
+    lockIn(cr, kPad, lockFor(open));
     // Desk, typewriter and lamp all inside the screen's right edge.
     table(cr, 176, 240, 144, 56, pal::walnut);
     typewriter(cr, 224, 236, 92, 84, 94, {"three \u00B7", "five \u00B7", "zero \u00B7", "three"});

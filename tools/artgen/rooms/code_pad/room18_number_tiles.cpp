@@ -58,7 +58,7 @@ void view(cairo_t* cr, bool open) {
     const char* marks[] = {"9", "7", "5", "3", "?"};
     for (int i = 0; i < 5; ++i) paintedTile(cr, 114 + i * 41, 22, 36, marks[i]);
     door(cr, dx, dy, dw, dh, DoorStyle::Arched, open, pal::oak);
-    lockIn(cr, kPad);
+    lockIn(cr, kPad, lockFor(open));
     sconce(cr, 140, 140, 40);
     sconce(cr, 282, 140, 40);
     barrel(cr, 286, 296, 52, 64);

@@ -88,7 +88,7 @@ void view(cairo_t* cr, bool open) {
     ScreenCoords sc(cr);
     window(cr, 104, 52, 76, 104, false, pal::sage);
     door(cr, dx, dy, dw, dh, DoorStyle::Glass, open, pal::honey);
-    lockIn(cr, kLock);
+    lockIn(cr, kLock, lockFor(open));
     note(cr, 8, 64, 64, 50, {"How many", "flowers?"}, -3);
     sideboard(cr, 6, 276, 240, kFloorTop + 6);
     // Four vases, five flowers in each.

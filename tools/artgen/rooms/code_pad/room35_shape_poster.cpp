@@ -81,7 +81,7 @@ void view(cairo_t* cr, bool open) {
     poster(cr, 12, 10, 160, 84);
     plant(cr, 28, 300, 64);
     door(cr, dx, dy, dw, dh, DoorStyle::Panelled, open, pal::mahogany);
-    lockIn(cr, kPad);
+    lockIn(cr, kPad, lockFor(open));
     floorLamp(cr, 300, 292, 150);
     // A low bench with a chessboard on it.
     table(cr, 176, 256, 98, 36, pal::oak);

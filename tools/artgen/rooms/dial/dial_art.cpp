@@ -183,7 +183,7 @@ void paintRoom(cairo_t* cr, const Room& room, bool open) {
         room_files::ruleOf(room.number, game::Action::SlidePad, "SlidePad").rect;
     const double w = std::min(34.0, (p.x2 - p.x1) * 0.6),
                  h = std::min(w * 1.4, (p.y2 - p.y1) * 0.75);
-    keypadBox(cr, (p.x1 + p.x2) / 2 - w / 2, (p.y1 + p.y2) / 2 - h / 2, w, h);
+    keypadBox(cr, (p.x1 + p.x2) / 2 - w / 2, (p.y1 + p.y2) / 2 - h / 2, w, h, lockFor(open));
     // The small dial, at its starting angles, inside the dial's rectangle.
     const game::HitRect& d =
         room_files::ruleOf(room.number, game::Action::OpenDial, "OpenDial").rect;

@@ -97,7 +97,7 @@ void room31(cairo_t* cr, bool open) {
     shelf(cr, 228, 46, 86);
     books(cr, 232, 43, 76, 31, 30);
     // The code lock.
-    keypadBox(cr, 240, 84, 40, 54);
+    keypadBox(cr, 240, 84, 40, 54, lockFor(open));
     // The dial on its pedestal: a turned wooden column with a brass housing.
     {
       const double cx = 268, cy = 196, r = 33;

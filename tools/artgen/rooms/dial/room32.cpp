@@ -123,7 +123,7 @@ void room32(cairo_t* cr, bool open) {
     // The door.
     door(cr, 108, 86, 80, 184, DoorStyle::Plank, open, pal::oak);
     // The code lock.
-    keypadBox(cr, 210, 100, 42, 56);
+    keypadBox(cr, 210, 100, 42, 56, lockFor(open));
     // The wooden wheel leaning on the wall.
     {
       const double cx = 50, cy = 224, r = 36;

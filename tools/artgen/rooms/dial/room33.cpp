@@ -137,7 +137,7 @@ void room33(cairo_t* cr, bool open) {
     sconce(cr, 96, 150, 34, pal::iron, true);
     sconce(cr, 220, 150, 34, pal::iron);
     // The code lock.
-    keypadBox(cr, 246, 86, 40, 54);
+    keypadBox(cr, 246, 86, 40, 54, lockFor(open));
     // The stone disc on its plinth.
     {
       const double cx = 50, cy = 198, r = 30;

@@ -149,7 +149,7 @@ void room34(cairo_t* cr, bool open) {
     // The door with its glass panes.
     door(cr, 204, 88, 84, 182, DoorStyle::Glass, open, pal::walnut);
     // The code lock.
-    keypadBox(cr, 34, 96, 40, 56);
+    keypadBox(cr, 34, 96, 40, 56, lockFor(open));
     // The star dial on a brass tripod.
     {
       const double cx = 50, cy = 208, r = 28;

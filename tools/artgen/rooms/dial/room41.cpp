@@ -149,7 +149,7 @@ void room41(cairo_t* cr, bool open) {
     // The door.
     door(cr, 154, 100, 72, 170, DoorStyle::Plank, open, darker(pal::oak, 0.05));
     // The code lock.
-    keypadBox(cr, 240, 62, 40, 54);
+    keypadBox(cr, 240, 62, 40, 54, lockFor(open));
     // The ship's wheel on its wall plate.
     {
       const double cx = 95, cy = 140, r = 50;

@@ -184,7 +184,7 @@ void room42(cairo_t* cr, bool open) {
     // The door.
     door(cr, 104, 90, 80, 180, DoorStyle::Panelled, open, pal::mahogany);
     // The code lock.
-    keypadBox(cr, 212, 46, 38, 52);
+    keypadBox(cr, 212, 46, 38, 52, lockFor(open));
     // The cushion in a carved frame with a chair on its crest and a tassel below.
     {
       const double cx = 50, cy = 132, r = 33;

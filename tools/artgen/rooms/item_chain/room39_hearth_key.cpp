@@ -348,9 +348,13 @@ void mainView(cairo_t* cr, bool open) {
     // Right of the door only a potted herb on the floor: the wall there stays bare, so
     // nothing on it looks like something to tap.
     plant(cr, 300, 300, 46);
-    // The empty bucket, in plain sight on the floor under the window.
+    // The empty bucket, in plain sight on the floor under the window; the player carried it
+    // off by the time the door opens.
     const HitRect b = spot(kRoom, 0);
-    bucket(cr, (b.x1 + b.x2) / 2, b.y2 - 26, 58, 52, false);
+    if (open)
+      art::declareSolvedArea(cr, {b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1});
+    else
+      bucket(cr, (b.x1 + b.x2) / 2, b.y2 - 26, 58, 52, false);
   }
   roomFinish(cr);
 }

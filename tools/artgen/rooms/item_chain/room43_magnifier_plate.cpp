@@ -219,7 +219,7 @@ void mainView(cairo_t* cr, bool open) {
     pipe(cr, -32, 352, 14, 5);
     cageLamp(cr, 205, 72);
     door(cr, 170, 95, 70, 175, DoorStyle::Iron, open, pal::steel);
-    lockIn(cr, padSpot(kRoom));
+    lockIn(cr, padSpot(kRoom), lockFor(open));
     // The pipe that runs down beside the lock.
     verticalPipe(cr, 133, -44, 262, 4);
     // The workbench with the parts tray: the screw is in plain sight.

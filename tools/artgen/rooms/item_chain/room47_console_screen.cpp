@@ -258,7 +258,7 @@ void mainView(cairo_t* cr, bool open) {
     ScreenCoords sc(cr);
     hangingLamp(cr, 160, 34, 46, true);
     lightGlow(cr, 160, 60, 160, pal::candle, 0.2);
-    lockIn(cr, padSpot(kRoom), 40);
+    lockIn(cr, padSpot(kRoom), lockFor(open), 40);
     door(cr, 92, 92, 70, 178, DoorStyle::Panelled, open, pal::oak);
     monitor(cr, false);
     // The desk under the screen, the tray with the screw and the cable on it.
@@ -276,7 +276,7 @@ void consoleWall(cairo_t* cr, Console state) {
   {
     ScreenCoords sc(cr);
     lightGlow(cr, 150, 40, 200, pal::candle, 0.18);
-    lockIn(cr, padSpot(kRoom), 40);
+    lockIn(cr, padSpot(kRoom), Lock::Locked, 40);
     const HitRect r = spot(kRoom, 1, "screw");
     desk(cr, 100, 352, 236, 330);
     tray(cr, 290, 236, false);

@@ -28,7 +28,8 @@ Hit inset(Hit r, double by) {
   return Hit{float(r.x1 + by), float(r.x2 - by), float(r.y1 + by), float(r.y2 - by)};
 }
 
-void panelConsole(cairo_t* cr, Hit r, int frames, bool rounded, const std::string& glyph) {
+void panelConsole(cairo_t* cr, Hit r, int frames, bool rounded, const std::string& glyph,
+                  const FrameFill& inFrame) {
   const double x = r.x1, y = r.y1, w = r.x2 - r.x1, h = r.y2 - r.y1;
   // The box: a brass-edged metal case fixed to the wall.
   softShadow(cr, x, y, w, h, 5, 6, 0.45, 2, 4);
@@ -66,6 +67,7 @@ void panelConsole(cairo_t* cr, Hit r, int frames, bool rounded, const std::strin
     const double total = frames * side + (frames - 1) * gap;
     for (int i = 0; i < frames; ++i) {
       const double fx = sx + (sw - total) / 2 + i * (side + gap), fy = sy + (sh - side) / 2;
+      if (inFrame) inFrame(i, fx, fy, side);
       roundedRect(cr, fx, fy, side, side, rounded ? side * 0.2 : 0.5);
       set(cr, glow);
       cairo_set_line_width(cr, 1.2);

@@ -5,6 +5,7 @@
 // them inside kit::ScreenCoords, so the numbers they pass are screen units.
 #include <cairo.h>
 
+#include <functional>
 #include <string>
 
 #include "rooms/table/asset_contract.h"
@@ -21,6 +22,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 const game::RoomEntry& row(int room);
 // assets/doors/door<N>/<file>
+using room_files::exitFrom;
 using room_files::exitViewPath;
 using room_files::roomPath;
 using room_files::viewPath;
@@ -37,8 +39,11 @@ Hit inset(Hit r, double by);
 // ------------------------------------------------------------------ props
 // A wall console with a small dark screen and a green OK lamp: what opens a puzzle panel.
 // The screen shows `frames` empty frames (0: none), rounded when `rounded`; `glyph`, if set,
-// is shown glowing in the middle of the screen instead.
-void panelConsole(cairo_t* cr, Hit r, int frames, bool rounded, const std::string& glyph = "");
+// is shown glowing in the middle of the screen instead. `inFrame`, if set, draws into frame
+// `i` (x, y, side): what the panel holds once the room is solved.
+using FrameFill = std::function<void(int i, double x, double y, double side)>;
+void panelConsole(cairo_t* cr, Hit r, int frames, bool rounded, const std::string& glyph = "",
+                  const FrameFill& inFrame = {});
 // A crescent moon inside a circle of radius r round (cx, cy), lit on its right.
 void crescent(cairo_t* cr, double cx, double cy, double r, Colour c);
 // A five-pointed star of outer radius r.

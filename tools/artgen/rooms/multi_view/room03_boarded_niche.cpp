@@ -99,6 +99,26 @@ void toolbox(cairo_t* cr, bool withHammer) {
   fillOutline(cr, pal::steel, pal::iron, 1);
 }
 
+// Shape `i` of the answer, left to right (a blue triangle, a green circle, a red square),
+// `side` across, centred at (cx, cy).
+void shape(cairo_t* cr, int i, double cx, double cy, double side) {
+  const double lw = std::max(0.8, side * 0.07);
+  if (i == 0) {
+    cairo_move_to(cr, cx, cy - side / 2);
+    cairo_line_to(cr, cx + side / 2, cy + side / 2);
+    cairo_line_to(cr, cx - side / 2, cy + side / 2);
+    cairo_close_path(cr);
+    fillOutline(cr, kBlue, darker(kBlue, 0.55), lw);
+  } else if (i == 1) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, side / 2, 0, 2 * kPi);
+    fillOutline(cr, kGreen, darker(kGreen, 0.55), lw);
+  } else {
+    cairo_rectangle(cr, cx - side / 2, cy - side / 2, side, side);
+    fillOutline(cr, kRed, darker(kRed, 0.55), lw);
+  }
+}
+
 // The niche in the right wall: boarded up, or open with its three shapes.
 void niche(cairo_t* cr, bool boarded) {
   const Hit r = inset(leadsTo(kRoom, 1, 2), 6);
@@ -120,16 +140,7 @@ void niche(cairo_t* cr, bool boarded) {
     fillOutline(cr, pal::oak, darker(pal::oak, 0.6), 1);
     lightGlow(cr, cx, base - 10, w * 0.55, pal::candle, 0.3);
     const double step = 24;
-    cairo_move_to(cr, cx - step, base - side);
-    cairo_line_to(cr, cx - step + side / 2, base);
-    cairo_line_to(cr, cx - step - side / 2, base);
-    cairo_close_path(cr);
-    fillOutline(cr, kBlue, darker(kBlue, 0.55), 1.4);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, base - side / 2, side / 2, 0, 2 * kPi);
-    fillOutline(cr, kGreen, darker(kGreen, 0.55), 1.4);
-    cairo_rectangle(cr, cx + step - side / 2, base - side, side, side);
-    fillOutline(cr, kRed, darker(kRed, 0.55), 1.4);
+    for (int i = 0; i < 3; ++i) shape(cr, i, cx + (i - 1) * step, base - side / 2, side);
     return;
   }
   // Three planks nailed across, a little askew.
@@ -169,7 +180,17 @@ void view(cairo_t* cr, int which, bool open) {
     hangingLamp(cr, 189, 28, 40, true);
     lightGlow(cr, 189, 50, 150, pal::candle, 0.18);
     door(cr, kDoorX, kDoorY, kDoorW, kDoorH, DoorStyle::Plank, open, pal::oak);
-    panelConsole(cr, inset(runs(kRoom, 0, game::Action::OpenPanel), 6), 3, false);
+    const Hit console = inset(runs(kRoom, 0, game::Action::OpenPanel), 6);
+    if (open) {
+      // Solved, its frames hold the niche's shapes.
+      panelConsole(cr, console, 3, false, "", [cr](int i, double fx, double fy, double side) {
+        shape(cr, i, fx + side / 2, fy + side / 2, side * 0.7);
+      });
+      art::declareSolvedArea(
+          cr, {console.x1, console.y1, console.x2 - console.x1, console.y2 - console.y1});
+    } else {
+      panelConsole(cr, console, 3, false);
+    }
     toolbox(cr, which == 0);
     niche(cr, which != 2);
     barrel(cr, 286, 238, 44, 58, pal::oak);
@@ -187,8 +208,10 @@ void hammerItem(cairo_t* cr) {
 static art::Registrar registrar([] {
   for (int v = 0; v < 3; ++v)
     art::picture(viewPath(kRoom, v), kRoomW, kRoomH, [v](cairo_t* cr) { view(cr, v, false); });
-  // The door opens on the room as the player left it: boards off, hammer used.
-  art::picture(exitViewPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, 2, true); });
+  // The door opens on the room as the player left it: boards off, hammer used, the console's
+  // frames showing the shapes.
+  art::picture(exitViewPath(kRoom), kRoomW, kRoomH,
+               [](cairo_t* cr) { view(cr, exitFrom(kRoom), true); });
   art::picture(itemPath(kRoom, 0), 40, 40, hammerItem);
 });
 

@@ -189,7 +189,7 @@ void mainView(cairo_t* cr, bool cushionOnSeat, bool open) {
     door(cr, kDoorX, kDoorY, kDoorW, kDoorH, DoorStyle::Panelled, open, pal::walnut);
     // The code lock, drawn inside what both views' lock rectangles share, above the chair.
     const Hit pad = runs(kRoom, 0, game::Action::SlidePad);
-    keypadBox(cr, (pad.x1 + pad.x2) / 2 - 22, pad.y1 + 18, 44, 60);
+    keypadBox(cr, (pad.x1 + pad.x2) / 2 - 22, pad.y1 + 18, 44, 60, lockFor(open));
     chair(cr, cushionOnSeat);
     bookStand(cr);
   }
@@ -304,10 +304,14 @@ void bookView(cairo_t* cr) {
 }
 
 static art::Registrar registrar([] {
-  art::picture(viewPath(kRoom, 0), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, false, false); });
-  art::picture(viewPath(kRoom, 1), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true, false); });
+  // The chair view is the main view with the cushion on the seat, as the player leaves it.
+  for (int v : {0, 1}) {
+    art::picture(viewPath(kRoom, v), kRoomW, kRoomH,
+                 [v](cairo_t* cr) { mainView(cr, v == 1, false); });
+  }
   art::picture(viewPath(kRoom, 2), kRoomW, kRoomH, bookView);
-  art::picture(exitViewPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, false, true); });
+  art::picture(exitViewPath(kRoom), kRoomW, kRoomH,
+               [](cairo_t* cr) { mainView(cr, exitFrom(kRoom) == 1, true); });
 });
 
 }  // namespace

@@ -160,7 +160,7 @@ void room7(cairo_t* cr, bool open) {
     door(cr, 14, 80, 86, 190, DoorStyle::Panelled, open, pal::oak);
     hangingLamp(cr, 160, 34, 44, true);
     // The code lock, in the middle of the wall.
-    keypadBox(cr, 146, 128, 28, 40);
+    keypadBox(cr, 146, 128, 28, 40, lockFor(open));
     // A window with the sea beyond.
     window(cr, 238, 70, 62, 92, false, pal::navy);
     plant(cr, 272, 272, 52);

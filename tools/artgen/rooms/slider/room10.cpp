@@ -142,7 +142,7 @@ void room10(cairo_t* cr, bool open) {
     shelf(cr, 112, 60, 96);
     books(cr, 118, 57, 84, seedOf("door10 books"), 26);
     // The code lock on the right wall.
-    keypadBox(cr, 246, 128, 28, 40);
+    keypadBox(cr, 246, 128, 28, 40, lockFor(open));
     lamp(cr, 284, 270, 62, true);
     // The puzzle chest that opens the slats.
     puzzleChest(cr, strips10(), 128, 214, 84, 82, pal::oak);

@@ -132,7 +132,7 @@ void room19(cairo_t* cr, bool open) {
     // A night window, a clock and a candle keep the room lit.
     window(cr, 124, 64, 72, 96, true, pal::burgundy);
     // The code lock on the right wall.
-    keypadBox(cr, 246, 88, 28, 40);
+    keypadBox(cr, 246, 88, 28, 40, lockFor(open));
     table(cr, 240, 222, 58, 48, pal::walnut);
     candle(cr, 268, 222, 26, true);
     // The puzzle chest that shows the night picture.
