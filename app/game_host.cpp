@@ -28,19 +28,26 @@ struct GameHost::Backend {
 };
 
 bool deviceProfile(const std::string& name, qm::DeviceInfo* out) {
-  if (name == "desktop")
-    *out = {qm::sdlPlatformName(), "Desktop"};
-  else if (name == "android")
-    *out = {"Android", "Android"};
-  else if (name == "iphone")
-    *out = {"iPhone OS", "iPhone"};
-  else if (name == "ipad")
-    *out = {"iPhone OS", "iPad"};
-  else if (name == "browser")
-    *out = {"Emscripten", "Browser"};
-  else
-    return false;
-  return true;
+  struct Profile {
+    const char *name, *platformName, *model;
+  };
+  static const Profile kProfiles[] = {{"android", "Android", "Android"},
+                                      {"iphone", "iPhone OS", "iPhone"},
+                                      {"ipad", "iPhone OS", "iPad"},
+                                      {"browser", "Emscripten", "Browser"}};
+  *out = {};
+  if (name == "desktop") {
+    out->platformName = qm::sdlPlatformName();
+    out->model = "Desktop";
+    return true;
+  }
+  for (const Profile& p : kProfiles) {
+    if (name != p.name) continue;
+    out->platformName = p.platformName;
+    out->model = p.model;
+    return true;
+  }
+  return false;
 }
 
 #ifndef QM_DATA_FROM_BIN
@@ -125,6 +132,7 @@ GameHost::GameHost(const HostOptions& options)
   platform_.assetRoot = root;
   if (!deviceProfile(options.device, &platform_.device))
     deviceProfile("desktop", &platform_.device);
+  platform_.device.reducesMotion = options.reducesMotion;
 
   platform_.storage = storage_.get();
 

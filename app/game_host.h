@@ -28,8 +28,9 @@ struct HostOptions {
   // The simulated ad networks' fill; unset: the studio config's `simulatedAds`.
   std::optional<bool> adsFill;
   bool showHotspots = false;
-  bool quiet = false;    // headless: keep console lines to the log only
-  bool verbose = false;  // print the log's details too (Log::detail)
+  bool quiet = false;          // headless: keep console lines to the log only
+  bool verbose = false;        // print the log's details too (Log::detail)
+  bool reducesMotion = false;  // the system asks for less motion (a browser's setting)
 };
 
 // Device profiles: desktop (the host's own platform), android, iphone, ipad, browser (the

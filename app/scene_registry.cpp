@@ -4,6 +4,7 @@
 #include "rooms/framework/room_scene.h"
 #include "screens/levels.h"
 #include "screens/menu.h"
+#include "screens/options.h"
 #include "screens/postgameselfpromo.h"
 
 namespace game {
@@ -11,6 +12,7 @@ namespace game {
 void registerScenes() {
   registerMenu();
   registerLevels();
+  registerOptions();
   registerPostGameSelfPromo();
   registerDummyScene();
   registerRooms();

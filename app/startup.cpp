@@ -4,6 +4,7 @@
 #include "game/context.h"
 #include "game/gamesettings.h"
 #include "game/globals.h"
+#include "game/options.h"
 #include "rooms/table/room_table.h"
 #include "services/ads_management.h"
 
@@ -63,7 +64,9 @@ static void registerAppKeyListener() {
 }
 
 bool startableScene(const std::string& name) {
-  if (name == "menu" || name == "levels" || name == "postgameselfpromo") return true;
+  if (name == "menu" || name == "levels" || name == "postgameselfpromo" || name == "options" ||
+      name == "controls")
+    return true;
   return findRoom(roomOfScene(name)) != nullptr;
 }
 
@@ -73,6 +76,7 @@ void startGame(const StartOptions& options) {
   if (p.outward) p.outward->hideStatusBar();
   setGlobals();
   if (p.storage) loadSettings(*p.storage, p.log);
+  options::apply();
   startAdComponents();
   g_appKeyListener = -1;
   if (isAndroid()) registerAppKeyListener();

@@ -10,6 +10,8 @@ int main() {
   host.documentsDir = "/save";
   host.assetRoot = "/game";
   host.device = "browser";
+  // Until the player chooses, Reduce motion follows the system.
+  host.reducesMotion = qm::web::prefersReducedMotion();
   // Lives as long as the page: the browser calls the frames after main has returned.
   auto* game = new game::GameHost(host);
   game->storage().onChanged = qm::web::savesChanged;

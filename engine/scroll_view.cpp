@@ -87,6 +87,11 @@ void ScrollView::dragTo(float fingerY) {
 void ScrollView::endDrag() {
   dragging_ = false;
   velocity_ = 0;
+  if (!coasts) {
+    samples_.clear();
+    content_->y = -std::clamp(scrollY(), 0.f, maxScroll());
+    return;
+  }
   if (samples_.empty()) return;
   double now = engine_.timers().now();
   const Sample& last = samples_.back();

@@ -38,6 +38,9 @@ class ScrollView : public Group {
   // True while the view moves on its own (momentum or springing back).
   bool moving() const;
   bool hits(float sx, float sy) const override;
+  // Off (Reduce motion): the content stops where the finger leaves it, and a pull past an
+  // end is undone at once instead of springing back.
+  bool coasts = true;
 
  private:
   struct Sample {

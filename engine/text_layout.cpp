@@ -7,6 +7,14 @@
 namespace qm {
 
 static TextMetrics* g_metrics = nullptr;
+static float g_textScale = 1;
+
+void setTextScale(float scale) {
+  g_textScale = scale;
+}
+float textScale() {
+  return g_textScale;
+}
 
 void setTextMetrics(TextMetrics* m) {
   g_metrics = m;

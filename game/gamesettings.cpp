@@ -77,6 +77,16 @@ void GameSettings::setRatedUsCount(int n) {
   tables_->table["ratedUsCount"] = std::clamp(n, 0, kMaxRatedUsCount);
 }
 
+std::optional<bool> GameSettings::option(const std::string& key) const {
+  auto it = tables_->table.find(key);
+  if (it == tables_->table.end() || !it->is_boolean()) return std::nullopt;
+  return it->get<bool>();
+}
+
+void GameSettings::setOption(const std::string& key, bool on) {
+  tables_->table[key] = on;
+}
+
 json firstRunSettings() {
   json levels = json::array();
   for (int i = 0; i < roomCount(); ++i) levels.push_back({{"open", true}, {"type", "free"}});

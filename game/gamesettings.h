@@ -43,6 +43,10 @@ class GameSettings {
   int ratedUsCount() const;
   // Held within 0 to kMaxRatedUsCount.
   void setRatedUsCount(int n);
+  // A switch of the options screen (game/options.h): its member when that is a boolean,
+  // else nothing. The first run writes none of them.
+  std::optional<bool> option(const std::string& key) const;
+  void setOption(const std::string& key, bool on);
 
   // Writes the whole table; the result is not looked at by the game. While settings.json is
   // held off (below) each save first tries again to read it or to keep its copy, and writes

@@ -7,6 +7,7 @@
 
 #include "game/context.h"
 #include "game/globals.h"
+#include "game/options.h"
 #include "rooms/families.h"
 #include "rooms/framework/room_scene.h"
 #include "rooms/framework/timer_transition_cancellation.h"
@@ -68,7 +69,7 @@ class SortingRoom : public RoomScene {
       });
       pieces_.push_back(p);
       transitionStash()["DROG" + std::to_string(i + 1)] = engine().tweens().to(
-          p.picture, {{}, row_.restY, {}, {}}, kFallMs, qm::Easing::OutElastic);
+          p.picture, {{}, row_.restY, {}, {}}, options::motionMs(kFallMs), qm::Easing::OutElastic);
     }
   }
 

@@ -17,21 +17,26 @@ void onTouchEnd(const qm::PicturePtr& p, std::function<void()> action) {
   });
 }
 
-void toggleSound(qm::DisplayObject& icon) {
+}  // namespace
+
+bool switchSound() {
   GameSettings& s = gamesettings();
   if (s.soundOn()) {
     s.setSoundOn(false);
-    icon.alpha = kSoundSwitchedOffAlpha;
     sfx::stopMusic();
     s.save();
-  } else {
-    s.setSoundOn(true);
-    icon.alpha = kSoundOnAlpha;
-    s.save();
-    sfx::playBackgroundMusic();
+    return false;
   }
+  s.setSoundOn(true);
+  s.save();
+  sfx::playBackgroundMusic();
+  return true;
 }
-}  // namespace
+
+void showSoundState(qm::DisplayObject& icon) {
+  const bool on = gamesettings().soundOn();
+  if (on != (icon.alpha == kSoundOnAlpha)) icon.alpha = on ? kSoundOnAlpha : kSoundOffAtStartAlpha;
+}
 
 qm::PicturePtr getBackground() {
   const Globals& g = globals();
@@ -57,7 +62,8 @@ qm::PicturePtr getSoundIcon(float x, float y) {
   std::weak_ptr<qm::Picture> weak = p;
   // The toggle itself plays no touch sound.
   onTouchEnd(p, [weak] {
-    if (auto icon = weak.lock()) toggleSound(*icon);
+    bool on = switchSound();
+    if (auto icon = weak.lock()) icon->alpha = on ? kSoundOnAlpha : kSoundSwitchedOffAlpha;
   });
   return p;
 }
@@ -67,6 +73,14 @@ qm::PicturePtr getPlayIcon(float x, float y) {
   p->name = "play icon";
   p->pressable = true;
   onTouchEnd(p, [] { engine().scenes().gotoScene("levels"); });
+  return p;
+}
+
+qm::PicturePtr getOptionsIcon(float x, float y) {
+  auto p = engine().picture("assets/gear.png", 48, 48, x, y);
+  p->name = "options icon";
+  p->pressable = true;
+  onTouchEnd(p, [] { engine().scenes().gotoScene("options"); });
   return p;
 }
 
@@ -98,7 +112,7 @@ qm::PicturePtr getPreviousGameLink() {
 
 std::vector<qm::PicturePtr> getMenuSceneIcons() {
   return {getSoundIcon(kSoundIconX, kIconRowY), getPlayIcon(kPlayIconX, kIconRowY),
-          getMoreAppsIcon(kMoreAppsIconX, kIconRowY)};
+          getMoreAppsIcon(kMoreAppsIconX, kIconRowY), getOptionsIcon(kOptionsIconX, kOptionsIconY)};
 }
 
 qm::PicturePtr getBackIcon(float x, float y) {

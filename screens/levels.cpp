@@ -2,8 +2,10 @@
 
 #include "game/context.h"
 #include "game/globals.h"
+#include "game/options.h"
 #include "rooms/table/room_table.h"
 #include "screens/artassets.h"
+#include "screens/back_key.h"
 #include "screens/level_grid.h"
 
 namespace game {
@@ -21,6 +23,7 @@ class LevelsScene : public qm::Scene {
     const Globals& g = globals();
     scroll_ = qm::ScrollView::make(engine(), 0, kViewTop, g._W, kViewHeight, gridContentHeight());
     scroll_->name = "level grid";
+    scroll_->coasts = !options::reduceMotion();
     auto back = artassets::getBackIcon(kBackIconX, kBackIconY);
     cells_ = buildLevelGrid(scroll_);
     view().insert(artassets::getBackground2());
@@ -31,7 +34,7 @@ class LevelsScene : public qm::Scene {
     // A room's panel must be solved again on every visit from the grid.
     for (const RoomEntry& room : roomTable().entries())
       if (room.hasPanel()) globals().puzzle1Completed[room.number] = false;
-    keyListener_ = engine().keys().add([this](const qm::KeyEvent& e) { return onKey(e); });
+    keyListener_ = listenForBack(*this, "menu");
   }
   void hideDid() override { stopListening(); }
   void destroy() override {
@@ -41,13 +44,6 @@ class LevelsScene : public qm::Scene {
   }
 
  private:
-  // The press is kept from the platform; the release goes to the menu. On Android the
-  // app-level listener asks for the menu too, and the one pending change opens it once.
-  bool onKey(const qm::KeyEvent& e) {
-    if (e.keyName != "back") return false;
-    if (e.phase == "up" && e.scene == name()) engine().scenes().gotoScene("menu");
-    return true;
-  }
   void stopListening() {
     if (keyListener_ >= 0) engine().keys().remove(keyListener_);
     keyListener_ = -1;

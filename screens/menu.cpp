@@ -19,7 +19,11 @@ class MenuScene : public qm::Scene {
     for (auto& icon : icons_) view().insert(icon);
     view().insert(download_);
   }
-  void showWill() override { sfx::init(); }
+  void showWill() override {
+    sfx::init();
+    // The options screen may have switched the sound since the toggle was drawn.
+    artassets::showSoundState(*icons_.front());
+  }
   void showDid() override {
     showBanner();
     // Every other screen is built afresh when next shown.

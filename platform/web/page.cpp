@@ -17,6 +17,10 @@ EM_JS(void, qm_page_scene, (const char* name), {
   if (window.quillmere) window.quillmere.scene = UTF8ToString(name);
 });
 
+EM_JS(int, qm_page_reduced_motion, (), {
+  return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
+});
+
 namespace qm::web {
 
 void savesChanged() {
@@ -29,6 +33,10 @@ void framePresented(long count) {
 
 void sceneShown(const std::string& name) {
   qm_page_scene(name.c_str());
+}
+
+bool prefersReducedMotion() {
+  return qm_page_reduced_motion() != 0;
 }
 
 }  // namespace qm::web

@@ -10,5 +10,7 @@ void savesChanged();
 void framePresented(long count);
 // The scene now on screen.
 void sceneShown(const std::string& name);
+// The system asks for less motion (the browser's prefers-reduced-motion media query).
+bool prefersReducedMotion();
 
 }  // namespace qm::web

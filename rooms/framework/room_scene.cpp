@@ -3,6 +3,7 @@
 #include "game/context.h"
 #include "game/gamesettings.h"
 #include "game/globals.h"
+#include "game/options.h"
 #include "game/sfx.h"
 #include "rooms/framework/code_pad.h"
 #include "rooms/framework/leaving_room.h"
@@ -15,6 +16,8 @@
 namespace game {
 
 namespace contract = asset_contract;
+// The code pad slides in from below over this time (none with Reduce motion on).
+constexpr double kPadSlideMs = 300;
 
 RoomScene::RoomScene(const RoomEntry& entry) : entry_(entry) {}
 
@@ -186,7 +189,8 @@ void RoomScene::showView(int index) {
 void RoomScene::slidePadIn() {
   if (!pad_) return;
   // A second slide-in replaces the first in the stash; the pad ends at 0 either way.
-  transitionStash()["MVN"] = engine().tweens().to(pad_, {0.f, {}, {}, {}}, 300);
+  transitionStash()["MVN"] =
+      engine().tweens().to(pad_, {0.f, {}, {}, {}}, options::motionMs(kPadSlideMs));
 }
 
 void RoomScene::makeAllViewsInVisible() {

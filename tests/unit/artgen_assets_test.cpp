@@ -92,6 +92,7 @@ TEST(ArtgenAssets, SharedPicturesHaveTheSizesTheGamePlacesThemAt) {
       {"assets/speaker.png", 48, 48},
       {"assets/play.png", 92, 92},
       {"assets/more-apps.png", 48, 48},
+      {"assets/gear.png", 48, 48},
       {"assets/download-btn.png", 235, 51},
       {"assets/levelbkground_locked.png", 50, 50},
       {"assets/levelbkground_unlocked.png", 50, 50},

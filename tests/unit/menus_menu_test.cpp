@@ -17,10 +17,11 @@ TEST(MainMenu, PicturesStandWhereTheScreenPutsThem) {
                         {"assets/speaker.png", 70, 300, 48, 48},
                         {"assets/play.png", 160, 300, 92, 92},
                         {"assets/more-apps.png", 250, 300, 48, 48},
+                        {"assets/gear.png", 30, 30, 48, 48},
                         {"assets/download-btn.png", 160, 420, 235, 51}};
   const auto& kids = g.engine().scenes().current()->view().children();
-  ASSERT_EQ(kids.size(), 5u);
-  for (size_t i = 0; i < 5; ++i) {  // stacked back to front in this order
+  ASSERT_EQ(kids.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {  // stacked back to front in this order
     SCOPED_TRACE(cases[i].path);
     auto* p = dynamic_cast<qm::Picture*>(kids[i].get());
     ASSERT_NE(p, nullptr);
@@ -30,6 +31,34 @@ TEST(MainMenu, PicturesStandWhereTheScreenPutsThem) {
     EXPECT_FLOAT_EQ(p->width, cases[i].w);
     EXPECT_FLOAT_EQ(p->height, cases[i].h);
   }
+}
+
+// The options icon was added to a finished screen: it must take no tap meant for another
+// button, the banner's included.
+TEST(MainMenu, TheOptionsIconOverlapsNoOtherButton) {
+  GameRun g({});
+  ASSERT_TRUE(g.run("wait 300")) << g.errors;
+  const qm::DisplayObject* gear = nullptr;
+  std::vector<const qm::DisplayObject*> others;
+  qm::walk(g.engine().stage().root(), [&](qm::DisplayObject& o, int) {
+    if (o.name == "options icon")
+      gear = &o;
+    else if (o.pressable || (o.parent() && o.parent()->name == "banner"))
+      others.push_back(&o);
+  });
+  ASSERT_NE(gear, nullptr);
+  ASSERT_GE(others.size(), 4u);
+  auto box = [](const qm::DisplayObject* o) {
+    qm::Point p = o->worldOrigin();
+    return qm::Box{p.x, p.y, o->width, o->height};
+  };
+  const qm::Box a = box(gear);
+  for (const qm::DisplayObject* o : others) {
+    SCOPED_TRACE(o->name);
+    const qm::Box b = box(o);
+    EXPECT_TRUE(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y);
+  }
+  ASSERT_TRUE(g.run("tap 30 30\nexpect scene options")) << g.errors;
 }
 
 TEST(MainMenu, MoreAppsOffersTheDevelopersPageOfThePlatformsStore) {

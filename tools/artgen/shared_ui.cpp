@@ -107,6 +107,26 @@ void moreApps(cairo_t* cr) {
   }
 }
 
+// A cog of eight teeth with a round hole, the usual sign of settings.
+void gear(cairo_t* cr) {
+  const double c = 24, teeth = 8, outer = 12.5, inner = 9.5, hole = 4.2;
+  roundButton(cr, c, c - 1, 21, kTeal);
+  for (int i = 0; i < teeth * 2; ++i) {
+    // Each tooth spans a quarter of its step at the tip and a half at the root.
+    const double step = kPi / teeth, a = i * step;
+    const double r = i % 2 == 0 ? outer : inner, half = i % 2 == 0 ? step * 0.35 : step * 0.5;
+    const double a0 = a - half, a1 = a + half;
+    auto to = i == 0 ? cairo_move_to : cairo_line_to;
+    to(cr, c + r * std::cos(a0), c - 1 + r * std::sin(a0));
+    cairo_line_to(cr, c + r * std::cos(a1), c - 1 + r * std::sin(a1));
+  }
+  cairo_close_path(cr);
+  cairo_new_sub_path(cr);
+  cairo_arc_negative(cr, c, c - 1, hole, 2 * kPi, 0);
+  cairo_close_path(cr);
+  glyph(cr, 2.0);
+}
+
 void backButton(cairo_t* cr) {
   const double c = 28.5;
   roundButton(cr, c, c - 1, 25, kTeal);
@@ -287,6 +307,7 @@ static art::Registrar ui([] {
   art::picture("assets/speaker.png", 48, 48, speaker);
   art::picture("assets/play.png", 92, 92, playButton);
   art::picture("assets/more-apps.png", 48, 48, moreApps);
+  art::picture("assets/gear.png", 48, 48, gear);
   art::picture("assets/back.png", 57, 57, backButton);
   art::picture("assets/home.png", 52, 52, homeButton);
   art::picture("assets/hint.png", 52, 52, hintButton);
