@@ -6,7 +6,7 @@ set -euo pipefail
 play_packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libfontconfig-dev fonts-dejavu-core
+  libfontconfig-dev fonts-dejavu-core libx11-dev
   libfaad-dev libvorbis-dev libvo-aacenc-dev libcairo2-dev
   nlohmann-json3-dev
 )

@@ -176,12 +176,14 @@ bool SdlScreen::restorePlacement(const WindowPlacement& p) {
 }
 
 bool SdlScreen::fullscreen() const {
-  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  return window_ &&
+         (fullscreenByHand_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0);
 }
 
 void SdlScreen::notePlacement() {
   if (!window_) return;
   const Uint32 flags = SDL_GetWindowFlags(window_);
+  if (fullscreenByHand_) return;
   if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
   // Only the window manager moves a window in the moment after it is shown.
   if (settling_ && shown_ && SDL_GetTicks64() - shownAt_ > 1000) settling_ = false;
@@ -206,6 +208,24 @@ void SdlScreen::notePlacement() {
 void SdlScreen::toggleFullscreen() {
   if (!window_) return;
   if (!fullscreen()) notePlacement();
+  if (fullscreenByHand_) {
+    // Back to the window as it was; it never stopped being a plain window to X.
+    fullscreenByHand_ = false;
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    return;
+  }
+  if (!fullscreen() && !sdl::windowManagerRuns(window_)) {
+    // Nobody would act on a fullscreen request: cover the display with the window instead.
+    SDL_Rect b;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &b) != 0) return;
+    fullscreenByHand_ = true;
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, b.x, b.y);
+    SDL_SetWindowSize(window_, b.w, b.h);
+    return;
+  }
   SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 

@@ -199,6 +199,8 @@ class SdlScreen : public Screen {
   bool settling_ = true;
   int wantX_ = 0, wantY_ = 0;
   uint64_t shownAt_ = 0;
+  // Fullscreen made by hand (no window manager): a borderless window over the display.
+  bool fullscreenByHand_ = false;
 };
 
 // Decodes an ADTS AAC stream whole into interleaved 16-bit samples, the encoder's look-ahead

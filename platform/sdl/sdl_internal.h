@@ -43,4 +43,8 @@ std::string joinPath(const std::string& root, const std::string& rel);
 // Writes one line when there is a log to write to.
 void logLine(Log* log, const std::string& text);
 
+// False on an X server that no (EWMH) window manager looks after, where fullscreen has to be
+// done by hand; true elsewhere.
+bool windowManagerRuns(SDL_Window* window);
+
 }  // namespace qm::sdl
