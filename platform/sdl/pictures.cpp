@@ -16,8 +16,8 @@
 #include <set>
 #include <thread>
 
+#include "engine/port/picture_names.h"
 #include "platform/sdl/sdl_internal.h"
-#include "rooms/table/asset_contract.h"
 
 namespace qm {
 namespace sdl {
@@ -259,7 +259,7 @@ class SdlPicture : public PictureHandle {
 
  private:
   int variantFor(float scale) const {
-    return (scale >= 2.5f && !variants_[1].file.empty() && !variants_[1].broken) ? 1 : 0;
+    return (drawsRetina(scale) && !variants_[1].file.empty() && !variants_[1].broken) ? 1 : 0;
   }
   SDL_Texture* existing(SDL_Renderer* r, int which) const {
     for (auto& t : textures_)
@@ -454,7 +454,7 @@ std::shared_ptr<PictureHandle> SdlPictureLibrary::acquire(const std::string& pat
 
   std::string file = sdl::joinPath(root_, path);
   std::string file2x;
-  const std::string name2x = game::asset_contract::retinaName(path);
+  const std::string name2x = retinaName(path);
   if (!name2x.empty() && sdl::fileExists(sdl::joinPath(root_, name2x)))
     file2x = sdl::joinPath(root_, name2x);
   // A pack with only the double-size pictures (the browser build's, to halve its download)

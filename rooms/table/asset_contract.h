@@ -19,16 +19,6 @@ constexpr float kViewOffsetY = kViewH - kViewHangY;      // 44
 inline std::string roomFile(int room, const std::string& file) {
   return "assets/doors/door" + std::to_string(room) + "/" + file;
 }
-
-// The high-resolution sibling of a picture: "@2x" before the extension
-// ("assets/a/b.png" -> "assets/a/b@2x.png"); empty when the name has no extension.
-inline std::string retinaName(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  const size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-  return path.substr(0, dot) + "@2x" + path.substr(dot);
-}
-// The screen's scale over the canvas from which the "@2x" sibling is used.
-constexpr double kRetinaFromScale = 2.5;
+// The "@2x" name rule and the scales it is drawn at are the port's: engine/port/picture_names.h.
 
 }  // namespace game::asset_contract

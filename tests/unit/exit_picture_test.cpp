@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/port/picture_names.h"
 #include "platform/sdl/sdl_backend.h"
 #include "rooms/table/asset_contract.h"
 #include "rooms/table/room_table.h"
@@ -124,7 +125,7 @@ TEST(ExitPictures, DifferFromTheViewTheirRowNamesOnlyInTheDoorwayAndWhatSolvingC
         << "the solved areas cover too much of the picture to compare it with " << view;
     for (double scale : {1.0, 2.0}) {
       const auto file = [scale](const std::string& p) {
-        return (kBuild / (scale == 1 ? p : game::asset_contract::retinaName(p))).string();
+        return (kBuild / (scale == 1 ? p : qm::retinaName(p))).string();
       };
       const qm::PixelImage open = qm::readPng(file(exit));
       const qm::PixelImage closed = qm::readPng(file(view));

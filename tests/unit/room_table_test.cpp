@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/port/picture_names.h"
 #include "rooms/table/asset_contract.h"
 
 namespace {
@@ -148,7 +149,7 @@ TEST(RoomTable, EveryFileItNamesIsDrawn) {
   for (const RoomEntry& e : game::roomTable().entries()) {
     for (const std::string& f : filesOf(e)) {
       EXPECT_TRUE(drawn.count(f)) << roomLabel(e) << ": " << f << " is not drawn";
-      EXPECT_TRUE(drawn.count(contract::retinaName(f))) << roomLabel(e) << ": no @2x of " << f;
+      EXPECT_TRUE(drawn.count(qm::retinaName(f))) << roomLabel(e) << ": no @2x of " << f;
     }
   }
 }

@@ -427,7 +427,9 @@ TEST_F(SdlBackend, MissingOrBrokenPictureLogsOnceAndDrawsAPlaceholder) {
   }
 }
 
-TEST_F(SdlBackend, DoubleSizeFileIsUsedFromScaleTwoAndAHalf) {
+// Any scale above 1 draws the double-size file: a window at 1.25x, 2x or a fullscreen 2.25x
+// shows the art's own detail, not the 1x file scaled up.
+TEST_F(SdlBackend, DoubleSizeFileIsUsedAtEveryScaleAboveOne) {
   SdlPictureLibrary lib(root_.string(), &log_);
   writePicture("assets/p.png", solid(10, 10, kRed));
   writePicture("assets/p@2x.png", solid(20, 20, kBlue));
@@ -437,13 +439,39 @@ TEST_F(SdlBackend, DoubleSizeFileIsUsedFromScaleTwoAndAHalf) {
   struct Case {
     float scale;
     Rgb doubled, single;
-  } cases[] = {{1, kRed, kGreen}, {2, kRed, kGreen}, {2.5f, kBlue, kGreen}, {3, kBlue, kGreen}};
+  } cases[] = {{1, kRed, kGreen},      {1.25f, kBlue, kGreen}, {2, kBlue, kGreen},
+               {2.25f, kBlue, kGreen}, {2.5f, kBlue, kGreen},  {3, kBlue, kGreen}};
   for (const Case& c : cases) {
     const PixelImage img = renderOffscreen(
         {pictureCmd(p, {0, 0, 10, 10}), pictureCmd(only, {20, 0, 10, 10})}, c.scale, text_);
     EXPECT_TRUE(near(at(img, c.scale, 5, 5), c.doubled)) << "scale " << c.scale;
     EXPECT_TRUE(near(at(img, c.scale, 25, 5), c.single)) << "scale " << c.scale;
   }
+}
+
+// Between 1 and 2 the double-size file is scaled down with linear filtering: its one-pixel
+// stripes blend to greys, where picking pixels would leave them black and white.
+TEST_F(SdlBackend, BelowTwoTheDoubleSizeFileIsScaledDownSmoothly) {
+  SdlPictureLibrary lib(root_.string(), &log_);
+  PixelImage stripes = solid(40, 40, {255, 255, 255, 255});
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; x += 2) {
+      uint8_t* px = &stripes.rgba[(size_t(y) * 40 + x) * 4];
+      px[0] = px[1] = px[2] = 0;
+    }
+  writePicture("assets/s.png", solid(20, 20, kRed));
+  writePicture("assets/s@2x.png", stripes);
+  auto s = lib.acquire("assets/s.png");
+  const float scale = 1.5f;
+  const PixelImage img = renderOffscreen({pictureCmd(s, {0, 0, 20, 20})}, scale, text_);
+  int grey = 0, all = 0;
+  for (int y = 2; y < 28; ++y)
+    for (int x = 2; x < 28; ++x, ++all) {
+      const Rgb c = img.at(x, y);
+      ASSERT_TRUE(c.r == c.g && c.g == c.b) << x << "," << y << ": " << str(c);
+      grey += c.r > 40 && c.r < 215;
+    }
+  EXPECT_GT(grey, all / 2);
 }
 
 TEST(SdlAac, DecodesTheSineItWasMadeFrom) {

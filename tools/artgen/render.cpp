@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "rooms/table/asset_contract.h"
+#include "engine/port/picture_names.h"
 #include "tools/artgen/registry_internal.h"
 
 namespace art {
 
 std::string retinaPath(const std::string& path) {
-  const std::string named = game::asset_contract::retinaName(path);
+  const std::string named = qm::retinaName(path);
   return named.empty() ? path + "@2x" : named;
 }
 
