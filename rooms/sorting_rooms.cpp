@@ -90,6 +90,7 @@ class SortingRoom : public RoomScene {
     switch (e.phase) {
       case qm::TouchPhase::Began:
         current_ = index;
+        stack(current_);
         break;
       case qm::TouchPhase::Moved: {
         // The current item, which need not be the one under the finger: a touch that began
@@ -100,11 +101,22 @@ class SortingRoom : public RoomScene {
         break;
       }
       case qm::TouchPhase::Ended:
+        stack(kNone);
         onDrop(e.x, e.y);
         break;
       default:
         break;
     }
+  }
+
+  // While a touch holds it, the current item is drawn above the other three, so a card
+  // dragged over its neighbours stays in sight; let go, the four are back in their order.
+  static constexpr int kNone = -1;
+  void stack(int raised) {
+    qm::Group& items = layer(8);
+    for (size_t i = 0; i < pieces_.size(); ++i)
+      if (static_cast<int>(i) != raised) items.insert(pieces_[i].picture);
+    if (raised != kNone) items.insert(pieces_[raised].picture);
   }
 
   // The end of a touch judges the current item by the point where it ended.

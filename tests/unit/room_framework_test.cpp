@@ -1,9 +1,11 @@
 // The room template's own rules: the stashes cancelled on the way out, the scene reload,
-// the exit picture the code pad reaches.
+// the exit picture the code pad reaches, the sorting item held above its neighbours.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/game_host.h"
 #include "app/script_runner.h"
@@ -81,6 +83,35 @@ TEST_F(RoomFixture, TheExitPictureIsOnlyObservedAndGoesWithItsRoom) {
   ASSERT_FALSE(game::globals().exitPicture.expired());
   play("key back\nexpect scene menu\n");
   EXPECT_TRUE(game::globals().exitPicture.expired());  // the menu purged the room
+}
+
+// The sorting items' names in drawing order, bottom first.
+void sortingItems(const qm::Group& g, std::vector<std::string>& out) {
+  for (const qm::ObjectPtr& c : g.children()) {
+    if (c->name.rfind("sorting item ", 0) == 0) out.push_back(c->name.substr(13));
+    if (auto sub = std::dynamic_pointer_cast<qm::Group>(c)) sortingItems(*sub, out);
+  }
+}
+
+TEST_F(RoomFixture, ADraggedSortingItemIsDrawnAboveTheOthersUntilLetGo) {
+  start("level38");
+  const auto order = [this] {
+    std::vector<std::string> names;
+    sortingItems(host->engine().stage().root(), names);
+    std::string s;
+    for (const std::string& n : names) s += n;
+    return s;
+  };
+  // Item 2 rests at (120, 110) and is dragged at once over items 3 and 4, far from any bin.
+  play("wait 1000\ndown 120 110\nmove 160 120\nmove 230 130\n");
+  EXPECT_EQ(order(), "1342");
+  play("up 230 130\n");
+  EXPECT_EQ(order(), "1234");
+  // Taken again where it was let go, it rises again; its neighbour's turn puts it back.
+  play("down 230 130\n");
+  EXPECT_EQ(order(), "1342");
+  play("up 230 130\ndown 60 110\nmove 70 120\n");
+  EXPECT_EQ(order(), "2341");
 }
 
 }  // namespace
