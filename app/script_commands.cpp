@@ -8,6 +8,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/focus.h"
 #include "engine/tree_dump.h"
 #include "game/gamesettings.h"
 #include "game/globals.h"
@@ -184,7 +185,7 @@ const std::vector<ScriptCommand> kCommands = {
      [](Play p, Line l) { p.touch(qm::TouchPhase::Moved, l.coordinate(1), l.coordinate(2)); }},
     {"up", "X Y", "the touch ends at (X, Y)", [](Line l) { coordinates(l, 1, 2); },
      [](Play p, Line l) { p.touch(qm::TouchPhase::Ended, l.coordinate(1), l.coordinate(2)); }},
-    {"key", "NAME", "press and release of a key (back)",
+    {"key", "NAME", "press and release of a key (back, Tab, Return, Left, 7, ...)",
      [](Line l) {
        const auto& names = scriptKeyNames();
        if (std::find(names.begin(), names.end(), l[1]) == names.end())
@@ -194,6 +195,16 @@ const std::vector<ScriptCommand> kCommands = {
        p.e.key(l[1], "down");
        p.step();
        p.e.key(l[1], "up");
+       p.step();
+     }},
+    {"button", "NAME", "press and release of a gamepad button (A, B, DPadLeft, ...)",
+     [](Line l) {
+       if (!qm::keyForButton(l[1])) ScriptLine::bad("no gamepad button is called \"" + l[1] + "\"");
+     },
+     [](Play p, Line l) {
+       p.e.button(l[1], "down");
+       p.step();
+       p.e.button(l[1], "up");
        p.step();
      }},
     {"resume", "", "the app comes back from the background", nullptr,
@@ -234,7 +245,9 @@ const std::vector<ScriptCommand> kCommands = {
      [](Play p, Line l) {
        std::string path = p.pathIn(l[1], ".json");
        std::ofstream out(path);
-       out << qm::dumpTree(p.e.stage().root(), 1) << "\n";
+       qm::FocusTarget focused;
+       const bool ring = p.e.focus().shown() && p.e.focus().current(&focused);
+       out << qm::dumpTree(p.e.stage().root(), 1, ring ? &focused : nullptr) << "\n";
        if (!out) p.failed("could not write " + path);
      }},
 
@@ -399,8 +412,7 @@ const std::vector<ScriptCommand>& scriptCommands() {
 }
 
 const std::vector<std::string>& scriptKeyNames() {
-  static const std::vector<std::string> names = {"back"};
-  return names;
+  return qm::knownKeyNames();
 }
 
 std::string scriptUsage(const ScriptCommand& c) {

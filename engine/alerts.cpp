@@ -39,6 +39,7 @@ GroupPtr Alerts::buildDialog(Open& a) {
   auto dim = newRect(160, 240, 400, 640, {0, 0, 0, 0.45f});
   dim->bleed = true;
   dim->addTouchHandler([](TouchEvent&) { return true; });
+  dim->focus.mode = FocusMode::Cover;
   g->insert(dim);
 
   auto titleLines = wrapText(a.info.title, kTitleSize, true, kPanelW - 30);
@@ -81,6 +82,7 @@ GroupPtr Alerts::buildDialog(Open& a) {
     g->insert(buttonGroup);
     auto hit = newRect(b.x + b.w / 2, b.y + b.h / 2, b.w, b.h, {1, 1, 1, 0.01f});
     int button = static_cast<int>(i);
+    hit->label = a.info.buttons[i];
     hit->addTouchHandler([this, id, button](TouchEvent& e) {
       if (e.phase == TouchPhase::Ended) answer(id, button);
       return true;

@@ -30,6 +30,41 @@ struct TouchEvent {
 using TouchHandler = std::function<bool(TouchEvent&)>;
 
 enum class Kind { Picture, Group, Rect, RoundedRect, Circle, Polygon, Text };
+
+// How the focus ring (engine/focus.h) treats an object.
+enum class FocusMode {
+  Auto,   // a target when it has touch handlers
+  Skip,   // never a target; lets the ring through to what lies beneath
+  Cover,  // never a target; hides the targets beneath it (a modal dimmer, a pad's back)
+};
+
+// An invisible focus target on an object: a hit rectangle that does something there, or a
+// place an item can be dropped. Stage units.
+struct FocusSpot {
+  Box box;
+  std::string label;
+  bool drop = false;  // reached only while an item is carried
+  // Where a tap lands, when the middle of the box is not the place (an earlier rectangle
+  // there takes the tap first); x < 0: anywhere in the box that a touch reaches.
+  Point at{-1, -1};
+};
+
+// What the keyboard and gamepad need to know about an object beyond its touch handlers.
+struct FocusTraits {
+  FocusMode mode = FocusMode::Auto;
+  // A key that taps the object wherever the ring is ("1", "BackSpace"), while it can be
+  // reached.
+  std::string shortcut;
+  // Enter takes the object up; the ring then moves between drop spots and Enter drops it
+  // there, by a drag from the object to the spot's centre.
+  bool carried = false;
+  // A key given to the object while it has the ring ("Left", "Right", "Up", "Down"), or the
+  // wheel turned over it ("WheelUp", "WheelDown"); `at` is a stage point on the object where
+  // a touch reaches it. True: it used the key.
+  std::function<bool(const std::string& key, Point at)> onKey;
+  // Invisible targets on the object; an object with spots is no target itself.
+  std::function<std::vector<FocusSpot>()> spots;
+};
 const char* kindName(Kind k);
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
@@ -54,6 +89,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool additive = false;
   float exposure = 0;  // highlight: 0 normal, 1.2 highlighted
   std::string name;    // free label, shown in dumps
+  // What the object is to a player ("Play", "Hint", "Key 7"): said when it takes the focus
+  // ring. Empty: the name stands in.
+  std::string label;
+  FocusTraits focus;
   // Drawn in a window's margins too (room pictures and backdrops overhang the canvas on
   // purpose); everything else is cut off at the canvas edge.
   bool bleed = false;

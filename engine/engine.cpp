@@ -36,7 +36,25 @@ void Engine::touch(TouchPhase phase, float x, float y, int id) {
 }
 
 void Engine::key(const std::string& name, const std::string& phase) {
-  queue_.push_back({Input::Key, TouchPhase::Began, 0, 0, 0, name, phase});
+  queue_.push_back(
+      {Input::Key, TouchPhase::Began, 0, 0, 0, name == "Escape" ? "back" : name, phase});
+}
+
+void Engine::button(const std::string& name, const std::string& phase) {
+  const char* k = keyForButton(name);
+  if (k && *k) key(k, phase);
+}
+
+void Engine::wheel(float x, float y, float dy) {
+  Input in{Input::Wheel, TouchPhase::Began, x, y, 0, {}, {}};
+  in.dy = dy;
+  queue_.push_back(in);
+}
+
+void Engine::syntheticTouch(TouchPhase phase, float x, float y) {
+  Input in{Input::Touch, phase, x, y, kFocusTouchId, {}, {}};
+  in.synthetic = true;
+  queue_.push_back(in);
 }
 
 void Engine::resume() {
@@ -46,7 +64,11 @@ void Engine::resume() {
 void Engine::handle(const Input& in) {
   switch (in.type) {
     case Input::Touch:
+      if (!in.synthetic) focus_.touched();
       stage_.dispatchTouch(in.phase, in.id, in.x, in.y);
+      break;
+    case Input::Wheel:
+      focus_.wheel(in.x, in.y, in.dy);
       break;
     case Input::Key:
       // As a native dialog does, an open alert takes the back key: its release closes the
@@ -55,6 +77,7 @@ void Engine::handle(const Input& in) {
         if (in.keyPhase == "up") alerts_.dismissTop();
         break;
       }
+      if (focus_.key(in.name, in.keyPhase)) break;
       keys_.dispatch({in.name, in.keyPhase, scenes_.currentName()});
       break;
     case Input::Resume: {
@@ -73,6 +96,7 @@ void Engine::deliver() {
     handle(in);
     scenes_.applyPending();
   }
+  focus_.refresh();
 }
 
 void Engine::frame(double dtMs) {
@@ -89,6 +113,7 @@ void Engine::frame(double dtMs) {
     }
   }
   scenes_.applyPending();
+  focus_.refresh();
 }
 
 bool Engine::animating() const {
@@ -340,6 +365,7 @@ DrawList Engine::drawList() {
   b.node(stage_.overlays(), 1);
   b.node(stage_.alerts(), 1);
   if (showHotspots) b.node(stage_.debug(), 1);
+  focus_.draw(b.out);
   return std::move(b.out);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/alerts.h"
+#include "engine/focus.h"
 #include "engine/keys.h"
 #include "engine/port/services.h"
 #include "engine/scene.h"
@@ -31,6 +32,7 @@ class Engine {
   Tweens& tweens() { return tweens_; }
   Alerts& alerts() { return alerts_; }
   Keys& keys() { return keys_; }
+  FocusRing& focus() { return focus_; }
   void log(const std::string& line);
 
   // Pictures are bound to the platform's library when created through this call.
@@ -38,7 +40,14 @@ class Engine {
 
   // Input, queued and delivered at the next frame (or deliver()).
   void touch(TouchPhase phase, float x, float y, int id = 0);
+  // A key by name (focus.h lists them; "Escape" is the back key).
   void key(const std::string& name, const std::string& phase);
+  // A gamepad button by name (focus.h); the engine turns it into its key.
+  void button(const std::string& name, const std::string& phase);
+  // The wheel or a two-finger scroll over a point, dy content units (positive: down).
+  void wheel(float x, float y, float dy);
+  // A touch the focus ring makes: the same dispatch as a finger, but it leaves the ring be.
+  void syntheticTouch(TouchPhase phase, float x, float y);
   void resume();
   void onResume(std::function<void()> hook) { resumeHooks_.push_back(std::move(hook)); }
 
@@ -57,11 +66,13 @@ class Engine {
 
  private:
   struct Input {
-    enum { Touch, Key, Resume } type;
+    enum { Touch, Key, Resume, Wheel } type;
     TouchPhase phase;
     float x, y;
     int id;
     std::string name, keyPhase;
+    bool synthetic = false;
+    float dy = 0;
   };
   void handle(const Input& in);
   Platform& platform_;
@@ -71,6 +82,7 @@ class Engine {
   Tweens tweens_;
   Alerts alerts_;
   Keys keys_;
+  FocusRing focus_{*this};
   std::deque<Input> queue_;
   std::vector<std::function<void()>> resumeHooks_;
   std::vector<std::weak_ptr<ScrollView>> scrollViews_;

@@ -35,6 +35,8 @@ ScrollView::ScrollView(Engine& e, float left, float top, float width, float heig
   clip = true;
   clipBox = {left, top, width, height};
   insert(content_);
+  // The ring goes to the cells, never to the view.
+  focus.mode = FocusMode::Skip;
   addTouchHandler([this](TouchEvent& ev) { return onTouch(ev); });
 }
 

@@ -5,7 +5,7 @@
 
 namespace qm {
 
-std::string dumpTree(DisplayObject& root, int indent) {
+std::string dumpTree(DisplayObject& root, int indent, const FocusTarget* focused) {
   nlohmann::json out = nlohmann::json::array();
   std::map<const DisplayObject*, int> ids;
   walk(root, [&](DisplayObject& o, int) {
@@ -28,6 +28,14 @@ std::string dumpTree(DisplayObject& root, int indent) {
     j["visible"] = o.effectivelyVisible();
     j["highlight"] = o.exposure;
     if (!o.name.empty()) j["name"] = o.name;
+    if (!o.label.empty()) j["label"] = o.label;
+    if (focused && focused->object.get() == &o) {
+      j["focus"] = true;
+      if (focused->spot >= 0) {
+        const Box& b = focused->box;
+        j["focusBox"] = {b.x, b.y, b.w, b.h};
+      }
+    }
     out.push_back(j);
   });
   return out.dump(indent);

@@ -64,6 +64,7 @@ qm::GroupPtr getNumPad(const std::string& answer) {
   const Globals& g = globals();
   auto background = engine().picture("assets/numpad/numpad.jpg", 300, 350, g._hW, g._hH);
   background->addTouchHandler([state](qm::TouchEvent& e) { return onPadTouch(state, "", "", e); });
+  background->focus.mode = qm::FocusMode::Cover;
   pad->insert(background);
   auto display = qm::newText("", g._hW, g._hH - 123, 33, false, {0, 0, 0, 1});
   display->name = "numpad display";
@@ -74,6 +75,9 @@ qm::GroupPtr getNumPad(const std::string& answer) {
     auto key = engine().picture(std::string("assets/numpad/") + k.file, k.w, k.h, k.x, k.y);
     key->pressable = true;
     std::string type = k.type, id = k.id;
+    // The keyboard's own keys tap the pad's: the digits, Enter, and Backspace for Clear.
+    key->focus.shortcut = type == "number" ? id : type == "clear" ? "BackSpace" : "Return";
+    key->label = type == "number" ? id : type == "clear" ? "Clear" : "Enter";
     key->addTouchHandler(
         [state, type, id](qm::TouchEvent& e) { return onPadTouch(state, type, id, e); });
     pad->insert(key);

@@ -132,6 +132,10 @@ void RoomScene::showDid() {
       return false;
     });
   }
+  for (size_t i = 0; i < views_.size(); ++i) {
+    const int index = static_cast<int>(i);
+    views_[i]->focus.spots = [this, index] { return focusSpots(index); };
+  }
   for (size_t i = 0; i < views_.size() && viewsTakeTouches(); ++i) {
     int index = static_cast<int>(i);
     views_[i]->addTouchHandler([this, index](qm::TouchEvent& e) {
@@ -159,7 +163,10 @@ void RoomScene::hideWill() {
 
 void RoomScene::hideDid() {
   for (auto& it : items_) it->picture->clearTouchHandlers();
-  for (auto& v : views_) v->clearTouchHandlers();
+  for (auto& v : views_) {
+    v->clearTouchHandlers();
+    v->focus.spots = nullptr;
+  }
   if (exit_) exit_->clearTouchHandlers();
   detachOwnHandlers();
 }
@@ -220,6 +227,48 @@ bool RoomScene::ruleHolds(const ViewRule& r) const {
       break;
   }
   return true;
+}
+
+bool RoomScene::ruleCanAct(const ViewRule& r) const {
+  if (r.need != Need::ItemSelected) return ruleHolds(r);
+  auto it = item(r.needItem);
+  return it && it->picture->visible;
+}
+
+std::vector<qm::FocusSpot> RoomScene::focusSpots(int view) const {
+  std::vector<qm::FocusSpot> spots;
+  if (!viewsTakeTouches()) return spots;
+  std::vector<const ViewRule*> earlier;  // rules of the view before this one that hold now
+  for (const ViewRule& r : entry_.rules) {
+    if (r.view != view) continue;
+    const HitRect& rect = r.rect;
+    bool seen = false;
+    for (auto& s : spots)
+      seen = seen || (s.box.x == rect.x1 && s.box.y == rect.y1 && s.box.x + s.box.w == rect.x2 &&
+                      s.box.y + s.box.h == rect.y2);
+    if (!seen && ruleCanAct(r) && !rect.empty()) {
+      // The first point, middle first, that no earlier rule takes for itself.
+      qm::Point at{-1, -1};
+      static constexpr float kFractions[] = {0.5f, 0.25f, 0.75f, 0.1f, 0.9f};
+      for (float fy : kFractions) {
+        for (float fx : kFractions) {
+          qm::Point p{rect.x1 + (rect.x2 - rect.x1) * fx, rect.y1 + (rect.y2 - rect.y1) * fy};
+          bool taken = false;
+          for (const ViewRule* e : earlier) taken = taken || e->rect.contains(p.x, p.y);
+          if (!taken && rect.contains(p.x, p.y) && at.x < 0) at = p;
+        }
+      }
+      if (at.x >= 0) {
+        qm::FocusSpot s;
+        s.box = {rect.x1, rect.y1, rect.x2 - rect.x1, rect.y2 - rect.y1};
+        s.label = "spot " + std::to_string(spots.size() + 1);
+        s.at = at;
+        spots.push_back(s);
+      }
+    }
+    if (ruleHolds(r)) earlier.push_back(&r);
+  }
+  return spots;
 }
 
 void RoomScene::onViewTouchEnded(int view, float x, float y) {

@@ -52,6 +52,9 @@ class RoomScene : public qm::Scene {
   virtual void hideAllExtra() {}
   // Further rectangles to outline with --show-hotspots for the visible view.
   virtual std::vector<HitRect> extraHotspots(int view) const { return {}; }
+  // The focus ring's invisible targets on a view: by default every rectangle of its rules
+  // that can do something now. Sorting rooms add their bins as drop spots.
+  virtual std::vector<qm::FocusSpot> focusSpots(int view) const;
   // Sorting rooms have no background strip.
   virtual bool hasBackgroundStrip() const { return true; }
   // Sorting rooms hang no touch handling on their room picture.
@@ -77,6 +80,8 @@ class RoomScene : public qm::Scene {
   void onExitTouchEnded();
   bool onKey(const qm::KeyEvent& e);
   bool ruleHolds(const ViewRule& r) const;
+  // Whether the rule can act now, given an item the player may still select.
+  bool ruleCanAct(const ViewRule& r) const;
 
   const RoomEntry& entry_;
   bool gateOpen_ = false;
