@@ -25,6 +25,7 @@ struct GameHost::Backend {
   std::unique_ptr<qm::SdlPlatform> sdl;
   std::unique_ptr<qm::RecordingOutward> outward;
   std::unique_ptr<qm::RecordingAudio> audio;
+  std::unique_ptr<qm::RecordingSpeech> speech;
 };
 
 bool deviceProfile(const std::string& name, qm::DeviceInfo* out) {
@@ -129,6 +130,10 @@ GameHost::GameHost(const HostOptions& options)
     platform_.audio = recordedAudio_ = backend_->audio.get();
   }
   platform_.log = &log_;
+  if (options.headless) {
+    backend_->speech = std::make_unique<qm::RecordingSpeech>(&log_);
+    platform_.speech = recordedSpeech_ = backend_->speech.get();
+  }
   platform_.assetRoot = root;
   if (!deviceProfile(options.device, &platform_.device))
     deviceProfile("desktop", &platform_.device);

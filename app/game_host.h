@@ -55,6 +55,7 @@ class GameHost {
   // Headless only: what left the app, and what would have sounded.
   qm::RecordingOutward* recordedOutward() { return recordedOutward_; }
   qm::RecordingAudio* recordedAudio() { return recordedAudio_; }
+  qm::RecordingSpeech* recordedSpeech() { return recordedSpeech_; }
   qm::Screen* screen() { return platform_.screen; }
   // The window backend's frame loop (play mode). Returns the process exit code.
   int runWindow(const std::string& recordPath, bool exitAfterFirstFrame = false);
@@ -71,6 +72,7 @@ class GameHost {
   std::unique_ptr<qm::Engine> engine_;
   qm::RecordingOutward* recordedOutward_ = nullptr;
   qm::RecordingAudio* recordedAudio_ = nullptr;
+  qm::RecordingSpeech* recordedSpeech_ = nullptr;
   bool alreadyRunning_ = false;
 };
 

@@ -22,6 +22,41 @@ namespace {
 using Line = const ScriptLine&;
 using Play = ScriptPlay&;
 
+// The lines said since the last expect said, one a line; empty when none was.
+std::string saidSinceCheck(Play p) {
+  auto* speech = p.host.recordedSpeech();
+  std::string heard;
+  if (!speech) return heard;
+  for (size_t i = std::max(p.saidChecked, speech->dropped);
+       i < speech->dropped + speech->lines.size(); ++i)
+    heard += "\n    \"" + speech->lines[i - speech->dropped] + "\"";
+  return heard;
+}
+
+// expect said TEXT: a line said since the last expect said that held contains TEXT; the next
+// one reads on after it.
+void expectSaid(Play p, Line l) {
+  auto* speech = p.host.recordedSpeech();
+  if (!speech) p.failed("nothing is recorded as said");
+  const size_t end = speech->dropped + speech->lines.size();
+  for (size_t i = std::max(p.saidChecked, speech->dropped); i < end; ++i) {
+    if (speech->lines[i - speech->dropped].find(l[2]) == std::string::npos) continue;
+    p.saidChecked = i + 1;
+    return;
+  }
+  std::string heard = saidSinceCheck(p);
+  p.failed(heard.empty() ? "nothing was said since the last check"
+                         : "no line said since the last check contains it; said:" + heard);
+}
+
+// expect nothing said: no line was said since the last expect said; checks read on from here.
+void expectNothingSaid(Play p, Line) {
+  std::string heard = saidSinceCheck(p);
+  if (auto* speech = p.host.recordedSpeech())
+    p.saidChecked = speech->dropped + speech->lines.size();
+  if (!heard.empty()) p.failed("said:" + heard);
+}
+
 void coordinates(Line l, size_t from, size_t count) {
   for (size_t i = from; i < from + count; ++i) l.coordinate(i);
 }
@@ -329,6 +364,10 @@ const std::vector<ScriptCommand> kCommands = {
                         [&](const std::string& s) { return s.find(l[2]) != std::string::npos; }))
          p.failed("no console line contains \"" + l[2] + "\"");
      }},
+    {"expect said", "\"TEXT\"", "a line read aloud since the last expect said contains TEXT",
+     nullptr, expectSaid},
+    {"expect nothing said", "", "nothing was read aloud since the last expect said", nullptr,
+     expectNothingSaid},
     {"expect music", "playing|stopped", "the music channel", nullptr,
      [](Play p, Line l) {
        auto* a = p.host.recordedAudio();

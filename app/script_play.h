@@ -19,6 +19,7 @@ struct ScriptPlay {
   GameHost& host;
   ScriptOptions& options;
   qm::Engine& e;
+  size_t saidChecked = 0;  // lines said before this one were read by an earlier expect said
 
   ScriptPlay(GameHost& h, ScriptOptions& o) : host(h), options(o), e(h.engine()) {}
 

@@ -29,7 +29,24 @@ int Alerts::show(const std::string& title, const std::string& message,
   a.dialog = buildDialog(a);
   stage_.alerts().insert(a.dialog);
   open_.push_back(std::move(a));
+  if (onShown) onShown(open_.back().info);
   return open_.back().info.id;
+}
+
+std::string spokenAlert(const AlertInfo& a) {
+  std::string text = a.title;
+  auto sentence = [&](const std::string& part) {
+    if (part.empty()) return;
+    if (!text.empty() && text.back() != '.' && text.back() != '?' && text.back() != '!')
+      text += ".";
+    text += (text.empty() ? "" : " ") + part;
+  };
+  sentence(a.message);
+  std::string buttons;
+  for (size_t i = 0; i < a.buttons.size(); ++i)
+    buttons += (i == 0 ? "" : i + 1 == a.buttons.size() ? " or " : ", ") + a.buttons[i];
+  sentence((a.buttons.size() == 1 ? "Button: " : "Buttons: ") + buttons + ".");
+  return text;
 }
 
 GroupPtr Alerts::buildDialog(Open& a) {

@@ -24,9 +24,14 @@ struct AlertInfo {
   std::vector<std::string> buttons;
 };
 
+// What reading aloud says of an alert: its title, its message and its buttons.
+std::string spokenAlert(const AlertInfo& a);
+
 class Alerts {
  public:
   explicit Alerts(Stage& s) : stage_(s) {}
+  // Told of every alert that opens, once it is on screen.
+  std::function<void(const AlertInfo&)> onShown;
   // With an owner, the answer is dropped if the owner is gone when it arrives.
   int show(const std::string& title, const std::string& message,
            const std::vector<std::string>& buttons, AlertAnswer answer = {}, Lifetime owner = {});

@@ -8,8 +8,9 @@
 
 namespace qm {
 
-Engine::Engine(Platform& p) : platform_(p), scenes_(*this), alerts_(stage_) {
+Engine::Engine(Platform& p) : platform_(p), scenes_(*this), alerts_(stage_), narration_(p) {
   setTextMetrics(p.text);
+  alerts_.onShown = [this](const AlertInfo& a) { narration_.say(spokenAlert(a)); };
 }
 
 Engine::~Engine() {
@@ -114,6 +115,7 @@ void Engine::frame(double dtMs) {
   }
   scenes_.applyPending();
   focus_.refresh();
+  narration_.afterFrame();
 }
 
 bool Engine::animating() const {

@@ -11,6 +11,7 @@
 #include "engine/alerts.h"
 #include "engine/focus.h"
 #include "engine/keys.h"
+#include "engine/narration.h"
 #include "engine/port/services.h"
 #include "engine/scene.h"
 #include "engine/stage.h"
@@ -33,6 +34,7 @@ class Engine {
   Alerts& alerts() { return alerts_; }
   Keys& keys() { return keys_; }
   FocusRing& focus() { return focus_; }
+  Narration& narration() { return narration_; }
   void log(const std::string& line);
 
   // Pictures are bound to the platform's library when created through this call.
@@ -83,6 +85,7 @@ class Engine {
   Alerts alerts_;
   Keys keys_;
   FocusRing focus_{*this};
+  Narration narration_;
   std::deque<Input> queue_;
   std::vector<std::function<void()>> resumeHooks_;
   std::vector<std::weak_ptr<ScrollView>> scrollViews_;

@@ -8,6 +8,8 @@ play_packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-dejavu-core libx11-dev
   libfaad-dev libvorbis-dev libvo-aacenc-dev libcairo2-dev
+  # Reading aloud: the desktop's speech service, and espeak-ng when none runs.
+  libspeechd-dev libespeak-ng-dev
   nlohmann-json3-dev
 )
 # What the tests and CI's checks need besides.

@@ -113,6 +113,17 @@ class Log {
   virtual void detail(const std::string& text) { line(text); }
 };
 
+// Says lines aloud: the desktop's speech service, a synthesiser through the game's audio, the
+// page's speech synthesis, or (headless) the log.
+class Speech {
+ public:
+  virtual ~Speech() = default;
+  // `interrupt` cuts off whatever is still being said; otherwise the line follows it.
+  virtual void say(const std::string& text, bool interrupt) = 0;
+  // Whether the system's screen reader is running, where that can be asked.
+  virtual bool screenReaderRunning() { return false; }
+};
+
 // Draws a frame. The window backend presents it; the headless one only does when asked for
 // a screenshot.
 class Screen {
@@ -131,6 +142,7 @@ struct Platform {
   Storage* storage = nullptr;
   Log* log = nullptr;
   Screen* screen = nullptr;
+  Speech* speech = nullptr;  // none: silent
   DeviceInfo device;
   std::string assetRoot;  // the folder that holds "assets/"
 };

@@ -67,4 +67,13 @@ void ConsoleLog::keep(const std::string& text, bool print) {
   if (print) std::cout << text << std::endl;
 }
 
+void RecordingSpeech::say(const std::string& text, bool interrupt) {
+  if (log_) log_->line("said: " + text);
+  if (lines.size() >= 2 * kKept) {
+    dropped += lines.size() - kKept;
+    lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(kKept));
+  }
+  lines.push_back(text);
+}
+
 }  // namespace qm

@@ -60,6 +60,20 @@ class RecordingAudio : public Audio {
   int reserved = 0;
 };
 
+// Every line said goes to the log ("said: TEXT") and is kept, newest kKept, for scripts to
+// check in the order it was said.
+class RecordingSpeech : public Speech {
+ public:
+  explicit RecordingSpeech(Log* log) : log_(log) {}
+  void say(const std::string& text, bool interrupt) override;
+  static constexpr size_t kKept = 1000;
+  std::vector<std::string> lines;
+  size_t dropped = 0;  // lines said before lines.front(), no longer kept
+
+ private:
+  Log* log_;
+};
+
 // Keeps the newest kKept lines, details too, to check against. Prints each line unless
 // quiet, and the details only when verbose.
 class ConsoleLog : public Log {

@@ -119,6 +119,7 @@ struct Channel {
   bool active = false;
   bool loop = false;
   const std::vector<uint8_t>* pcm = nullptr;  // a short sound, or
+  std::vector<uint8_t> own;  // samples handed over whole (speech), which pcm then points at
   size_t at = 0;
   std::unique_ptr<SoundStream> stream;  // a stream
 };
@@ -323,6 +324,32 @@ struct SdlAudio::Core {
     });
   }
 
+  void playSamplesNow(int channel, const std::vector<int16_t>& mono, int rate) {
+    if (channel <= 0 || mono.empty()) return;
+    ensureChannel(channel - 1);
+    std::vector<uint8_t> pcm;
+    SDL_AudioStream* cvt =
+        SDL_NewAudioStream(AUDIO_S16SYS, 1, rate, AUDIO_S16SYS, Uint8(dev.channels), dev.rate);
+    if (!cvt) return;
+    const int len = int(mono.size() * sizeof(int16_t));
+    if (SDL_AudioStreamPut(cvt, mono.data(), len) == 0 && SDL_AudioStreamFlush(cvt) == 0) {
+      pcm.resize(size_t(SDL_AudioStreamAvailable(cvt)));
+      if (SDL_AudioStreamGet(cvt, pcm.data(), int(pcm.size())) != int(pcm.size())) pcm.clear();
+    }
+    SDL_FreeAudioStream(cvt);
+    if (pcm.empty()) return;
+    std::unique_ptr<SoundStream> old;
+    withDevice([&] {
+      Channel& ch = channels[size_t(channel - 1)];
+      old = std::move(ch.stream);
+      ch.own.swap(pcm);
+      ch.pcm = &ch.own;
+      ch.at = 0;
+      ch.loop = false;
+      ch.active = true;
+    });
+  }
+
   void stopNow(int channel) {
     std::vector<std::unique_ptr<SoundStream>> old;
     withDevice([&] {
@@ -496,6 +523,15 @@ void SdlAudio::play(int channel, int sound, bool loopForever) {
       c->noteAsked(channel, true);
   }
   logProblem();
+}
+
+void SdlAudio::playSamples(int channel, std::vector<int16_t> mono, int rate) {
+  if (!core_) return;
+  std::lock_guard<std::mutex> lock(core_->m);
+  Core* c = core_.get();
+  if (c->doOrKeep(
+          [c, channel, mono = std::move(mono), rate] { c->playSamplesNow(channel, mono, rate); }))
+    c->noteAsked(channel, true);
 }
 
 void SdlAudio::stop(int channel) {

@@ -59,6 +59,7 @@ SdlPlatform::SdlPlatform(const std::string& root, Log* l, bool withWindow,
   text = std::make_unique<SdlTextMetrics>(log);
   audio = std::make_unique<SdlAudio>(assetRoot, log, withWindow);
   outward = std::make_unique<SdlOutward>(log);
+  if (withWindow) speech = std::make_unique<DesktopSpeech>(audio.get(), log);
   if (withWindow) {
     window = std::make_unique<SdlScreen>(*text, log, 0, 0, documentsDir);
     if (!window->ok())
@@ -73,6 +74,7 @@ SdlPlatform::~SdlPlatform() {
   // The renderer goes first, taking its textures with it, then what they were made from.
   window.reset();
   offscreen.reset();
+  speech.reset();
   audio.reset();
   text.reset();
   pictures.reset();
@@ -88,6 +90,7 @@ void SdlPlatform::fill(Platform& p) const {
   p.text = text.get();
   p.audio = audio.get();
   p.outward = outward.get();
+  p.speech = speech.get();
   p.log = log;
   p.screen = screen();
   p.device.platformName = SDL_GetPlatform();

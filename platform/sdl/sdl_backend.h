@@ -234,6 +234,9 @@ class SdlAudio : public Audio {
   void play(int channel, int sound, bool loopForever) override;
   void stop(int channel) override;
   bool playing(int channel) const override;
+  // Plays 16-bit mono samples at `rate` on `channel` (from 1), replacing what it played.
+  // Safe from any thread.
+  void playSamples(int channel, std::vector<int16_t> mono, int rate);
 
   // Waits until no device is opening or closing in the background; for code that then uses
   // SDL's audio directly.
@@ -272,6 +275,24 @@ class SdlOutward : public Outward {
   bool exitRequested_ = false;
 };
 
+// Reading aloud on the desktop: the speech service that screen readers use (speech-dispatcher,
+// with the player's own voice and rate), or when none runs, espeak-ng through the game's
+// audio on a channel of its own. A build without either is silent.
+class DesktopSpeech : public Speech {
+ public:
+  DesktopSpeech(SdlAudio* audio, Log* log);
+  ~DesktopSpeech() override;
+  DesktopSpeech(const DesktopSpeech&) = delete;
+  DesktopSpeech& operator=(const DesktopSpeech&) = delete;
+  void say(const std::string& text, bool interrupt) override;
+  bool screenReaderRunning() override;
+  static constexpr int kChannel = 8;  // the audio channel espeak-ng speaks on
+
+ private:
+  struct Voices;
+  std::unique_ptr<Voices> voices_;
+};
+
 // Owns the SDL services and fills a Platform with them. Storage is left to the caller.
 struct SdlPlatform {
   // withWindow false gives a SoftwareScreen (no window at all) and a silent SdlAudio that
@@ -288,6 +309,7 @@ struct SdlPlatform {
   std::unique_ptr<SdlTextMetrics> text;
   std::unique_ptr<SdlAudio> audio;
   std::unique_ptr<SdlOutward> outward;
+  std::unique_ptr<DesktopSpeech> speech;      // set when withWindow
   std::unique_ptr<SdlScreen> window;          // set when withWindow and it opened
   std::unique_ptr<SoftwareScreen> offscreen;  // set otherwise
   Screen* screen() const;

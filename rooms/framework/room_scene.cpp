@@ -150,11 +150,22 @@ void RoomScene::showDid() {
   attachOwnHandlers();
   keyListener_ = engine().keys().add([this](const qm::KeyEvent& e) { return onKey(e); });
   refreshHotspots();
+  engine().narration().say("Room " + std::to_string(entry_.number) + ".");
+  narrationWatch_ = engine().narration().watch([this] { return spokenPlace(); });
+}
+
+std::string RoomScene::spokenPlace() const {
+  if (exit_ && exit_->effectivelyVisible()) return kSpokenExit;
+  const int view = visibleView();
+  if (view < 0) return "";
+  return entry_.views[static_cast<size_t>(view)].description;
 }
 
 void RoomScene::hideWill() {
   engine().keys().remove(keyListener_);
   keyListener_ = -1;
+  engine().narration().unwatch(narrationWatch_);
+  narrationWatch_ = -1;
   // Before the next scene builds: the stashes are shared and it may stash at once.
   cancelAllTransitions();
   cancelAllTimers();

@@ -15,6 +15,10 @@
 
 namespace game {
 
+// What reading aloud says when the exit picture shows, and the exit picture's label.
+constexpr const char* kSpokenExit = "The door is open.";
+constexpr const char* kExitLabel = "The open door: leave the room";
+
 class RoomScene : public qm::Scene {
  public:
   explicit RoomScene(const RoomEntry& entry);
@@ -55,6 +59,10 @@ class RoomScene : public qm::Scene {
   // The focus ring's invisible targets on a view: by default every rectangle of its rules
   // that can do something now. Sorting rooms add their bins as drop spots.
   virtual std::vector<qm::FocusSpot> focusSpots(int view) const;
+  // What reading aloud says of what the room shows now: the exit picture, an open overlay of
+  // the family's (dial, strips, panel), or the visible view's description. Said whenever it
+  // changes.
+  virtual std::string spokenPlace() const;
   // Sorting rooms have no background strip.
   virtual bool hasBackgroundStrip() const { return true; }
   // Sorting rooms hang no touch handling on their room picture.
@@ -93,6 +101,7 @@ class RoomScene : public qm::Scene {
   qm::TextPtr answerText_;
   int rememberedView_ = 0;
   int keyListener_ = -1;
+  int narrationWatch_ = -1;
 };
 
 // Registers scene "level<N>" for every room of the table, each on its family's template.

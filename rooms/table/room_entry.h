@@ -28,9 +28,12 @@ enum class Family {
 // A room view: full size (384 x 402) or a detail close-up (300 x 300), both hung at
 // (160, 358).
 enum class ViewSize { Full, Detail };
+// `description` is what reading aloud says on entering the view: everything the picture shows
+// that a player may need, and nothing it does not show.
 struct ViewFile {
   const char* file = "";
   ViewSize size = ViewSize::Full;
+  const char* description = "";
 };
 
 // A pickup item of the briefcase bar: 40 x 40 over its slot (1 to 4), hidden at first.

@@ -42,6 +42,14 @@ struct ViewRule {
   int goToView = kStay;            // show this view, hiding the visible one
   Action action = Action::None;
   int remembers = kStay;  // this view becomes the one GoToRememberedView leads back to
+  // What the focus ring says of the rectangle: a few words for the thing drawn inside it.
+  const char* label = "";
+
+  ViewRule labelled(const char* text) const {
+    ViewRule r = *this;
+    r.label = text;
+    return r;
+  }
 };
 
 // The three rules most rooms are made of.
