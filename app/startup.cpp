@@ -77,8 +77,6 @@ void startGame(const StartOptions& options) {
   setGlobals();
   if (p.storage) loadSettings(*p.storage, p.log);
   options::apply();
-  e.narration().setOn(
-      gamesettings().readAloud().value_or(p.speech && p.speech->screenReaderRunning()));
   startAdComponents();
   g_appKeyListener = -1;
   if (isAndroid()) registerAppKeyListener();

@@ -44,16 +44,6 @@ bool GameSettings::soundOn() const {
   return !(it != tables_->table.end() && it->is_boolean() && !it->get<bool>());
 }
 
-std::optional<bool> GameSettings::readAloud() const {
-  auto it = tables_->table.find("readAloud");
-  if (it == tables_->table.end() || !it->is_boolean()) return std::nullopt;
-  return it->get<bool>();
-}
-
-void GameSettings::setReadAloud(bool on) {
-  tables_->table["readAloud"] = on;
-}
-
 int GameSettings::lastLevelOpened() const {
   auto it = tables_->table.find("lastLevelOpened");
   if (it == tables_->table.end() || !it->is_number()) return 1;

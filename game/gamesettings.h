@@ -40,10 +40,6 @@ class GameSettings {
   void raiseLastLevelOpened(int candidate);
   std::string ratedUsOnAppStore() const;
   void setRatedUsOnAppStore(const std::string& state);
-  // Reading aloud: chosen on or off, or nothing while the player has not chosen (the game
-  // then follows the system's screen reader).
-  std::optional<bool> readAloud() const;
-  void setReadAloud(bool on);
   int ratedUsCount() const;
   // Held within 0 to kMaxRatedUsCount.
   void setRatedUsCount(int n);

@@ -18,6 +18,13 @@ bool reduceMotion() {
   return gamesettings().option(kReduceMotion).value_or(platform().device.reducesMotion);
 }
 
+bool readAloud() {
+  if (auto chosen = gamesettings().option(kReadAloud)) return *chosen;
+  // Asked once: a screen reader started later is the player's to follow with the switch.
+  static const bool screenReader = platform().speech && platform().speech->screenReaderRunning();
+  return screenReader;
+}
+
 void set(const char* key, bool on) {
   GameSettings& s = gamesettings();
   s.setOption(key, on);
@@ -27,6 +34,7 @@ void set(const char* key, bool on) {
 
 void apply() {
   qm::setTextScale(largeText() ? kLargeTextScale : 1);
+  engine().narration().setOn(readAloud());
 }
 
 double motionMs(double ms) {

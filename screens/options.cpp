@@ -118,6 +118,7 @@ const Switch kSwitches[] = {
     {"option large text", "Large text", options::kLargeText, options::largeText},
     {"option colour cues", "Colour cues", options::kColourCues, options::colourCues},
     {"option reduce motion", "Reduce motion", options::kReduceMotion, options::reduceMotion},
+    {"option read aloud", "Read aloud", options::kReadAloud, options::readAloud},
 };
 
 class OptionsScene : public MenuPage {
