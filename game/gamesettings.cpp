@@ -73,6 +73,7 @@ int GameSettings::ratedUsCount() const {
 }
 
 void GameSettings::setRatedUsCount(int n) {
+  if (n < ratedUsCount()) countLowered_ = true;
   // Saturates, so that a count at its cap is saved as the loader accepts it.
   tables_->table["ratedUsCount"] = std::clamp(n, 0, kMaxRatedUsCount);
 }
@@ -87,133 +88,18 @@ void GameSettings::setOption(const std::string& key, bool on) {
   tables_->table[key] = on;
 }
 
-json firstRunSettings() {
-  json levels = json::array();
-  for (int i = 0; i < roomCount(); ++i) levels.push_back({{"open", true}, {"type", "free"}});
-  json j = json::object();
-  j["soundOn"] = true;
-  j["playerType"] = "free";
-  j["lastLevelOpened"] = 1;
-  j["levelData"] = levels;
-  j["latesthighlight"] = "#RoomEscape : Find your way out";
-  j["ratedUsOnAppStore"] = "No";
-  j["ratedUsCount"] = 0;
-  return j;
-}
-
-bool decodeSettings(const std::string& bytes, json* out, std::string* why) {
-  if (bytes.size() > kMaxSettingsBytes) {
-    *why = "larger than " + std::to_string(kMaxSettingsBytes) + " bytes";
-    return false;
-  }
-  // Nesting is counted before parsing: the tree of a file nested without limit would take
-  // the stack with it wherever it is walked recursively (printing, comparing).
-  int depth = 0;
-  bool inString = false, escaped = false;
-  for (char c : bytes) {
-    if (inString) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '{' || c == '[') {
-      if (++depth > kMaxSettingsDepth) {
-        *why = "nested deeper than " + std::to_string(kMaxSettingsDepth) + " levels";
-        return false;
-      }
-    } else if (c == '}' || c == ']') {
-      --depth;
-    }
-  }
-  try {
-    // The parser rejects truncated text, invalid UTF-8 and numbers beyond a double's range.
-    *out = json::parse(bytes);
-  } catch (const json::exception& e) {
-    std::string what = e.what();
-    size_t at = what.find("] ");
-    *why = at == std::string::npos ? what : what.substr(at + 2);
-    // The message quotes the bytes it stopped at; only printable ones go to the console.
-    for (char& c : *why)
-      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = '?';
-    return false;
-  }
-  if (!out->is_object()) {
-    *why = "not a JSON object";
-    return false;
-  }
-  return true;
-}
-
 namespace {
-
-bool wholeNumber(const json& v) {
-  return v.is_number() && std::isfinite(v.get<double>()) &&
-         v.get<double>() == std::floor(v.get<double>());
-}
-
-// One record per room, each with a boolean `open` and a text `type`.
-bool validLevelData(const json& v) {
-  if (!v.is_array() || v.size() != static_cast<size_t>(roomCount())) return false;
-  return std::all_of(v.begin(), v.end(), [](const json& r) {
-    return r.is_object() && r.contains("open") && r["open"].is_boolean() && r.contains("type") &&
-           r["type"].is_string();
-  });
-}
-
-// Checks one known member; returns false when it had to be changed. A value out of range is
-// brought back into it; one of the wrong type (or none) is replaced by `fallback`.
-bool repairMember(json& t, const std::string& key, const json& fallback) {
-  auto it = t.find(key);
-  bool ok = it != t.end();
-  if (ok) {
-    const json& v = *it;
-    if (key == "soundOn")
-      ok = v.is_boolean();
-    else if (key == "playerType" || key == "latesthighlight")
-      ok = v.is_string();
-    else if (key == "levelData")
-      ok = validLevelData(v);
-    else if (key == "ratedUsOnAppStore")
-      ok = v.is_string() && (v == "No" || v == "Yes" || v == "Never");
-    else if (key == "ratedUsCount") {
-      ok = wholeNumber(v) && v.get<double>() >= 0;
-      if (ok && v.get<double>() > kMaxRatedUsCount) {
-        t[key] = kMaxRatedUsCount;
-        return false;
-      }
-    } else if (key == "lastLevelOpened") {
-      ok = v.is_number() && std::isfinite(v.get<double>());
-      if (ok) {
-        double d = std::floor(v.get<double>());
-        int clamped = static_cast<int>(std::clamp(d, 1.0, static_cast<double>(roomCount())));
-        if (d != clamped || !wholeNumber(v)) {
-          t[key] = clamped;
-          return false;
-        }
-      }
-    }
-  }
-  if (!ok) t[key] = fallback;
-  return ok;
-}
-
-// Brings every known member of `t` into shape against the defaults; the names changed.
-std::vector<std::string> repairAgainstDefaults(json& t) {
-  std::vector<std::string> changed;
-  const json defaults = firstRunSettings();
-  for (auto& [key, value] : defaults.items())
-    if (!repairMember(t, key, value)) changed.push_back(key);
-  return changed;
-}
 
 std::string joined(const std::vector<std::string>& parts) {
   std::string s;
   for (const std::string& p : parts) s += (s.empty() ? "" : ", ") + p;
   return s;
+}
+
+std::vector<std::string> keysOf(const json& t) {
+  std::vector<std::string> keys;
+  for (auto& [key, value] : t.items()) keys.push_back(key);
+  return keys;
 }
 
 }  // namespace
@@ -226,66 +112,150 @@ struct SettingsFile {
   void say(const std::string& text) {
     if (s.log_) s.log_->line("settings: " + text);
   }
-  // A message about why the file is held off, said once however many saves try again.
-  void sayOnce(const std::string& text) {
-    if (text == s.lastHoldMessage_) return;
-    s.lastHoldMessage_ = text;
+  // A message about why a file is held off, said once however many saves try again.
+  void sayOnce(const std::string& text, std::string& last) {
+    if (text == last) return;
+    last = text;
     say(text);
   }
+  void sayOnce(const std::string& text) { sayOnce(text, s.lastHoldMessage_); }
 
-  // The last good generation, repaired; nothing when there is none that decodes.
-  std::optional<json> backup() {
-    qm::ReadResult r = storage.readChecked(kSettingsBackupFile, kMaxSettingsBytes);
-    json t;
-    std::string why;
-    if (r.status != qm::ReadStatus::Ok || !decodeSettings(r.bytes, &t, &why)) return std::nullopt;
-    repairAgainstDefaults(t);
-    s.backup_ = r.bytes;
-    return t;
+  // What one file holds. A file that decodes is migrated; of one that does not, `table` has
+  // what it still plainly holds.
+  struct Reading {
+    qm::ReadStatus status = qm::ReadStatus::Missing;
+    bool decoded = false;
+    json table = json::object();
+    std::string why, bytes;
+  };
+  Reading read(const char* name) {
+    qm::ReadResult r = storage.readChecked(name, kMaxSettingsBytes);
+    Reading f;
+    f.status = r.status;
+    f.why = r.error;
+    if (r.status == qm::ReadStatus::TooLarge)
+      f.why = "larger than " + std::to_string(kMaxSettingsBytes) + " bytes";
+    if (r.status != qm::ReadStatus::Ok) return f;
+    f.bytes = std::move(r.bytes);
+    f.decoded = decodeSettings(f.bytes, &f.table, &f.why);
+    if (f.decoded)
+      migrateSettings(f.table);
+    else
+      f.table = scanDamagedSettings(f.bytes);
+    return f;
   }
 
-  // Takes in what a read of settings.json found (anything but Missing and Unreadable). Sets
-  // the table; returns false when the file needs a repair whose copy could not be kept, so
-  // the file must be left alone.
-  bool adopt(const qm::ReadResult& r, bool* mustSave) {
+  // Keeps the present bytes of `name` under its next .corrupt name, the oldest copies beyond
+  // the newest kKeptCopies removed first (so the names never run out). The name used, and
+  // what was removed in `note`.
+  std::optional<std::string> keepAside(const char* name, std::string* note) {
+    int removed = storage.pruneCopies(name, kCorruptSuffix, kKeptCopies - 1);
+    if (removed > 0)
+      *note = "; removed the " + std::to_string(removed) + " oldest copies of " + name +
+              ", keeping the newest " + std::to_string(kKeptCopies);
+    return storage.keepCopy(name, kCorruptSuffix);
+  }
+
+  // The last good generation, with the valid members it has (whole: nothing needed a
+  // repair). A backup that is damaged or half valid is kept aside first, as settings.json
+  // is, since the next save replaces it; one that cannot be read, or whose copy could not be
+  // kept, is never written over.
+  struct Backup {
+    bool whole = false;
+    json table = json::object();  // whole: every member; else what it still plainly holds
+  };
+  Backup backup() {
+    Reading r = read(kSettingsBackupFile);
+    Backup b;
+    if (r.status == qm::ReadStatus::Missing) return b;
+    if (r.status == qm::ReadStatus::Unreadable) {
+      s.backupHeld_ = true;
+      sayOnce(std::string(kSettingsBackupFile) + " exists but cannot be read (" + r.why +
+                  "); it is left as it is, and this session keeps no backup",
+              s.lastBackupMessage_);
+      return b;
+    }
+    b.table = r.table;
+    b.whole = r.decoded && repairSettings(b.table, json::object()).empty();
+    if (b.whole) {
+      s.backup_ = r.bytes;
+      return b;
+    }
+    std::string note;
+    std::optional<std::string> kept = keepAside(kSettingsBackupFile, &note);
+    const std::string problem =
+        std::string(kSettingsBackupFile) +
+        (r.decoded ? " has members that are not valid" : " could not be read (" + r.why + ")");
+    if (!kept) s.backupHeld_ = true;
+    sayOnce(problem +
+                (kept ? "; kept it as " + *kept
+                      : "; no copy of it could be kept, so it is left as it is") +
+                note,
+            s.lastBackupMessage_);
+    if (!r.decoded) return b;
+    // Its valid members only: the rest are not a last good save.
+    json valid = json::object();
+    for (auto& [key, value] : r.table.items())
+      if (validSetting(key, value)) valid[key] = value;
+    b.table = valid;
+    return b;
+  }
+
+  // Progress never falls through a repair: the highest that any source holds.
+  static void keepHighestProgress(json& t, const json& other) {
+    auto it = other.find("lastLevelOpened");
+    if (it != other.end() && validSetting("lastLevelOpened", *it) &&
+        *it > t.value("lastLevelOpened", json(0)))
+      t["lastLevelOpened"] = *it;
+  }
+
+  // Takes in a settings.json that could be read (decoded or damaged). Sets the table;
+  // returns false when the file needs a repair whose copy could not be kept, so the file
+  // must be left alone.
+  bool adopt(const Reading& file, bool* mustSave) {
     *mustSave = false;
-    json loaded;
-    std::string why;
-    bool decoded = r.status == qm::ReadStatus::Ok && decodeSettings(r.bytes, &loaded, &why);
-    if (r.status == qm::ReadStatus::TooLarge)
-      why = "larger than " + std::to_string(kMaxSettingsBytes) + " bytes";
-    std::optional<json> good = backup();
+    Backup good = backup();
     std::string problem, outcome;
-    if (decoded) {
+    if (file.decoded) {
       // Every member is kept, known or not; a known one that is missing or wrong comes from
       // the last good generation when it has it, else from the defaults.
-      json defaults = firstRunSettings();
+      json loaded = file.table;
       std::vector<std::string> repaired;
-      for (auto& [key, value] : defaults.items()) {
-        bool fromBackup = good && good->contains(key);
-        if (!repairMember(loaded, key, fromBackup ? (*good)[key] : value))
-          repaired.push_back(key + (fromBackup ? " (from the last good save)" : ""));
-      }
-      s.tables_->table = loaded;
+      for (const std::string& key : repairSettings(loaded, good.table))
+        repaired.push_back(key + (good.table.contains(key) ? " (from the last good save)" : ""));
       if (repaired.empty()) {
-        s.onDisk_ = r.bytes;
+        s.tables_->table = loaded;
+        s.onDisk_ = file.bytes;
         s.hold_ = GameSettings::Hold::None;
         return true;
       }
+      keepHighestProgress(loaded, good.table);
+      s.tables_->table = loaded;
       problem = "repaired " + joined(repaired);
       outcome = "every other member was kept";
     } else {
-      problem = "settings.json could not be read (" + why + ")";
-      if (good) {
-        s.tables_->table = *good;
+      problem = "settings.json could not be read (" + file.why + ")";
+      json t = good.whole ? good.table : firstRunSettings();
+      if (good.whole) {
         outcome = "restored the last good save from " + std::string(kSettingsBackupFile);
+      } else if (!good.table.empty()) {
+        for (auto& [key, value] : good.table.items()) t[key] = value;
+        outcome = "took " + joined(keysOf(good.table)) + " from what " + kSettingsBackupFile +
+                  " still holds, the rest from the defaults";
       } else {
-        s.tables_->table = firstRunSettings();
         outcome = "started from the defaults (there is no last good save)";
       }
+      // The damaged file is newer than its backup: what it still plainly holds wins.
+      for (auto& [key, value] : file.table.items())
+        if (key != "lastLevelOpened") t[key] = value;
+      keepHighestProgress(t, file.table);
+      if (!file.table.empty())
+        outcome += "; took " + joined(keysOf(file.table)) + " from what settings.json still holds";
+      s.tables_->table = t;
     }
     // The original bytes go aside first; settings.json is replaced only once they are safe.
-    std::optional<std::string> kept = storage.keepCopy(kSettingsFile, kCorruptSuffix);
+    std::string note;
+    std::optional<std::string> kept = keepAside(kSettingsFile, &note);
     if (!kept) {
       s.hold_ = GameSettings::Hold::Uncopied;
       sayOnce(problem +
@@ -296,7 +266,7 @@ struct SettingsFile {
     }
     s.hold_ = GameSettings::Hold::None;
     s.lastHoldMessage_.clear();
-    say(problem + "; kept the original as " + *kept + "; " + outcome);
+    say(problem + "; kept the original as " + *kept + "; " + outcome + note);
     // A generation that needed repair is not a good one: the backup keeps what it has.
     s.onDisk_.reset();
     *mustSave = true;
@@ -306,52 +276,77 @@ struct SettingsFile {
   // Called by a save while the file is held off: reads it again, and lays this session's
   // changes over what it holds. True when the save may go ahead.
   bool retry() {
-    qm::ReadResult r = storage.readChecked(kSettingsFile, kMaxSettingsBytes);
-    if (r.status == qm::ReadStatus::Unreadable) return false;
-    if (r.status == qm::ReadStatus::Missing) {  // gone meanwhile: nothing left to keep
+    Reading file = read(kSettingsFile);
+    if (file.status == qm::ReadStatus::Unreadable) return false;
+    if (file.status == qm::ReadStatus::Missing) {  // gone meanwhile: nothing left to keep
       s.hold_ = GameSettings::Hold::None;
       s.tables_->baseline = s.tables_->table;
       return true;
     }
-    GameSettings session;
-    session.tables_->table = s.tables_->table;
+    const json session = s.tables_->table;
+    const json& baseline = s.tables_->baseline;
     const bool wasUnreadable = s.hold_ == GameSettings::Hold::Unreadable;
     bool mustSave = false;
-    bool ok = adopt(r, &mustSave);
+    bool ok = adopt(file, &mustSave);
     if (ok && wasUnreadable)
       say("settings.json can be read again; this session's changes go into it");
-    int fileLevel = s.lastLevelOpened();
-    // What this session changed is what differs from the table start-up left.
-    for (auto& [key, value] : session.tables_->table.items()) {
-      auto base = s.tables_->baseline.find(key);
-      if (base == s.tables_->baseline.end() || *base != value) s.tables_->table[key] = value;
+    json& t = s.tables_->table;
+    const json fromFile = t;
+    // What this session changed is what differs from the table start-up left; the file's
+    // members win over the rest.
+    for (auto& [key, value] : session.items()) {
+      auto base = baseline.find(key);
+      if (base == baseline.end() || *base != value) t[key] = value;
     }
-    // Progress never falls, whichever side holds more of it.
-    s.tables_->table["lastLevelOpened"] = std::max(fileLevel, session.lastLevelOpened());
-    if (ok) s.tables_->baseline = s.tables_->table;
+    // The visit count the session began from was not the file's: its visits add to the
+    // file's count, unless the session set it back to 0 (then it counts from there).
+    if (!s.countLowered_ && validSetting("ratedUsCount", session.value("ratedUsCount", json()))) {
+      const double added = session["ratedUsCount"].get<double>() -
+                           baseline.value("ratedUsCount", json(0)).get<double>();
+      t["ratedUsCount"] = static_cast<int>(
+          std::clamp(fromFile.value("ratedUsCount", json(0)).get<double>() + std::max(added, 0.0),
+                     0.0, static_cast<double>(kMaxRatedUsCount)));
+    }
+    keepHighestProgress(t, fromFile);
+    keepHighestProgress(t, session);
+    // What the file holds from now on: the merged table once saved, else the file's own
+    // reading, so that a later retry lays this session's changes over it again.
+    s.tables_->baseline = ok ? t : fromFile;
+    s.countLowered_ = false;
     return ok;
   }
 
   void load() {
-    qm::ReadResult r = storage.readChecked(kSettingsFile, kMaxSettingsBytes);
-    if (r.status == qm::ReadStatus::Missing) {  // first run
-      s.tables_->table = firstRunSettings();
-      s.tables_->baseline = s.tables_->table;
+    Reading file = read(kSettingsFile);
+    json& t = s.tables_->table;
+    if (file.status == qm::ReadStatus::Missing) {
+      Backup good = backup();
+      t = firstRunSettings();
+      if (good.whole) {
+        t = good.table;
+        say("settings.json is missing; restored the last good save from " +
+            std::string(kSettingsBackupFile));
+      } else if (!good.table.empty()) {
+        for (auto& [key, value] : good.table.items()) t[key] = value;
+        say("settings.json is missing; took " + joined(keysOf(good.table)) + " from what " +
+            kSettingsBackupFile + " still holds, the rest from the defaults");
+      }
+      s.tables_->baseline = t;
       s.save();
       return;
     }
-    if (r.status == qm::ReadStatus::Unreadable) {
-      s.tables_->table = firstRunSettings();
-      s.tables_->baseline = s.tables_->table;
+    if (file.status == qm::ReadStatus::Unreadable) {
+      t = firstRunSettings();
+      s.tables_->baseline = t;
       s.hold_ = GameSettings::Hold::Unreadable;
-      sayOnce("settings.json exists but cannot be read (" + r.error +
+      sayOnce("settings.json exists but cannot be read (" + file.why +
               "); the game plays on with the defaults in memory and leaves the file as it is, "
               "trying again at each save");
       return;
     }
     bool mustSave = false;
-    adopt(r, &mustSave);
-    s.tables_->baseline = s.tables_->table;
+    adopt(file, &mustSave);
+    s.tables_->baseline = t;
     if (mustSave) s.save();
   }
 };
@@ -361,7 +356,7 @@ void GameSettings::save() {
   if (hold_ != Hold::None && !SettingsFile{*this, *storage_}.retry()) return;
   std::string bytes = tables_->table.dump(2, ' ', false, json::error_handler_t::replace);
   // The generation being replaced becomes the backup, when it is a good one and differs.
-  if (onDisk_ && *onDisk_ != bytes && onDisk_ != backup_) {
+  if (onDisk_ && *onDisk_ != bytes && onDisk_ != backup_ && !backupHeld_) {
     if (storage_->write(kSettingsBackupFile, *onDisk_)) backup_ = onDisk_;
   }
   if (storage_->write(kSettingsFile, bytes)) {

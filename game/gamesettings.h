@@ -18,8 +18,10 @@ namespace game {
 constexpr const char* kSettingsFile = "settings.json";
 // The previous good generation of settings.json, written by the game alone at each save.
 constexpr const char* kSettingsBackupFile = "settings.json.bak";
-// Damaged files are kept as settings.json.corrupt (then .corrupt.1, .corrupt.2, ...).
+// Damaged files are kept as settings.json.corrupt (then .corrupt.1, .corrupt.2, ...), the
+// newest kKeptCopies of them.
 constexpr const char* kCorruptSuffix = ".corrupt";
+constexpr int kKeptCopies = 10;
 // The visit count only ever grows by one; it stops here, far past the prompt's threshold.
 constexpr int kMaxRatedUsCount = 1000000000;
 // A settings file is a few kilobytes; one larger than this, or nested deeper, is damaged.
@@ -69,10 +71,15 @@ class GameSettings {
   qm::Storage* storage_ = nullptr;
   qm::Log* log_ = nullptr;
   Hold hold_ = Hold::None;
+  // settings.json.bak could not be read, or kept aside when damaged: it is never written.
+  bool backupHeld_ = false;
+  // The visit count was set back (to 0) this session: while the file is held off, the
+  // session's count then stands on its own rather than adding to the file's.
+  bool countLowered_ = false;
   // The bytes of the good generation now in settings.json, which the next save that changes
   // something moves to the backup; and the bytes known to be in the backup.
   std::optional<std::string> onDisk_, backup_;
-  std::string lastHoldMessage_;
+  std::string lastHoldMessage_, lastBackupMessage_;
   // The JSON object itself, and the table as start-up left it (game/gamesettings.cpp).
   struct Tables;
   std::unique_ptr<Tables> tables_;
@@ -82,15 +89,21 @@ GameSettings& gamesettings();
 void resetGameSettings();
 
 // Loads settings.json into gamesettings, or writes the first-run defaults when there is none.
+// - A file of an earlier build is migrated (game/settings_json.h): nothing counts as repaired.
+// - A missing file with a last good generation (settings.json.bak) is restored from it.
 // - A file that exists but cannot be read is never written over: the game plays on with the
-//   defaults in memory, says so once, and tries the read again at each save.
-// - A file that cannot be decoded (truncated, not JSON, too large, too deep) is replaced by
-//   the last good generation (settings.json.bak), or by the defaults when there is none.
+//   defaults in memory, says so once, and tries the read again at each save; once it can be
+//   read, its members win over what this session never changed.
+// - A file that cannot be decoded (truncated, not JSON, too large, too deep) is rebuilt from
+//   the last good generation, or the defaults when there is none, with what the damaged
+//   text still plainly holds laid over it.
 // - A file whose known members are missing or of the wrong type keeps every valid member;
 //   the others come from the last good generation, or the defaults.
-// In both repairs the original bytes are first kept under a name of their own
-// (settings.json.corrupt, .corrupt.1, ...); settings.json is only replaced once that copy is
-// on disk. One log line says what happened.
+// In every repair progress is the highest that the file or its backup holds, and the
+// original bytes are first kept under a name of their own (settings.json.corrupt,
+// .corrupt.1, ...; the newest kKeptCopies); settings.json is only replaced once that copy is
+// on disk. A damaged backup is kept aside the same way before a save replaces it. One log
+// line says what happened.
 void loadSettings(qm::Storage& storage, qm::Log* log);
 
 }  // namespace game

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace qm {
 
@@ -248,6 +250,47 @@ FileStorage::Lock FileStorage::lock() {
   }
   lockFd_ = fd;
   return Lock::Held;
+}
+
+int FileStorage::pruneCopies(const std::string& name, const std::string& suffix, int keep) {
+  const std::string base = name + suffix;
+  struct Copy {
+    struct timespec mtime;
+    long number;
+    fs::path path;
+  };
+  std::vector<Copy> copies;
+  std::error_code ec;
+  for (auto it = fs::directory_iterator(dir_, ec); !ec && it != fs::directory_iterator();
+       it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    if (file.compare(0, base.size(), base) != 0) continue;
+    const std::string tail = file.substr(base.size());
+    long number = 0;
+    if (!tail.empty()) {
+      if (tail.size() < 2 || tail.size() > 10 || tail[0] != '.' ||
+          tail.find_first_not_of("0123456789", 1) != std::string::npos)
+        continue;
+      number = std::stol(tail.substr(1));
+    }
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    copies.push_back({st.st_mtim, number, it->path()});
+  }
+  if (static_cast<int>(copies.size()) <= keep) return 0;
+  std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
+    if (a.mtime.tv_sec != b.mtime.tv_sec) return a.mtime.tv_sec < b.mtime.tv_sec;
+    if (a.mtime.tv_nsec != b.mtime.tv_nsec) return a.mtime.tv_nsec < b.mtime.tv_nsec;
+    return a.number < b.number;
+  });
+  int removed = 0;
+  for (size_t i = 0; i + static_cast<size_t>(std::max(keep, 0)) < copies.size(); ++i)
+    if (::unlink(copies[i].path.c_str()) == 0) ++removed;
+  if (removed) {
+    fsyncFolder(fs::path(dir_));
+    if (onChanged) onChanged();
+  }
+  return removed;
 }
 
 void FileStorage::removeStaleTemps() {

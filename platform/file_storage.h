@@ -27,6 +27,8 @@ class FileStorage : public Storage {
   ReadResult readChecked(const std::string& name, size_t maxBytes) override;
   bool write(const std::string& name, const std::string& bytes) override;
   std::optional<std::string> keepCopy(const std::string& name, const std::string& suffix) override;
+  // Oldest by modification time (a copy shares it with the bytes it kept), then by number.
+  int pruneCopies(const std::string& name, const std::string& suffix, int keep) override;
   std::string documentsDir() const override { return dir_; }
 
   enum class Lock {

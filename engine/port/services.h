@@ -100,6 +100,9 @@ class Storage {
   // file. Returns the name used, or nothing when no copy could be made.
   virtual std::optional<std::string> keepCopy(const std::string& name,
                                               const std::string& suffix) = 0;
+  // Removes the oldest of the copies keepCopy made ("<name><suffix>" and "<name><suffix>.N",
+  // plain files only) until at most `keep` are left; returns how many it removed.
+  virtual int pruneCopies(const std::string& name, const std::string& suffix, int keep) = 0;
   virtual std::string documentsDir() const = 0;
 };
 

@@ -3,12 +3,15 @@
 // - nothing crashes or trips the sanitizers;
 // - the original bytes survive: settings.json is unchanged, or a copy of it was kept first;
 // - once the file is written, it decodes and its known members are valid;
-// - lastLevelOpened never falls below what was loaded.
+// - lastLevelOpened never falls below what was loaded, nor below the progress that the file
+//   or its backup still plainly holds;
+// - a backup is replaced only once its bytes were kept, or when it was a whole good save.
 // Build and run: bench/fuzz_settings.sh (needs clang and libFuzzer).
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/port/services.h"
 #include "game/gamesettings.h"
@@ -45,6 +48,18 @@ struct MemoryStorage : qm::Storage {
     }
     return std::nullopt;
   }
+  int pruneCopies(const std::string& name, const std::string& suffix, int keep) override {
+    // Copies are made in number order here, so the lowest numbers are the oldest.
+    std::vector<std::string> copies;
+    for (int n = 0; n < 1000; ++n) {
+      std::string copy = name + suffix + (n ? "." + std::to_string(n) : "");
+      if (files.count(copy)) copies.push_back(copy);
+    }
+    int removed = 0;
+    for (size_t i = 0; i + static_cast<size_t>(keep) < copies.size(); ++i, ++removed)
+      files.erase(copies[i]);
+    return removed;
+  }
   std::string documentsDir() const override { return "/memory"; }
 };
 
@@ -56,13 +71,14 @@ void check(bool ok) {
 void checkMembers(const nlohmann::json& t) {
   check(t.at("soundOn").is_boolean());
   check(t.at("playerType").is_string() && t.at("latesthighlight").is_string());
-  check(t.at("levelData").is_array() && t.at("levelData").size() == size_t(game::roomCount()));
+  check(t.at("levelData").is_array() && t.at("levelData").size() >= size_t(game::roomCount()));
   double level = t.at("lastLevelOpened").get<double>();
   check(level >= 1 && level <= game::roomCount());
   const std::string rated = t.at("ratedUsOnAppStore").get<std::string>();
   check(rated == "No" || rated == "Yes" || rated == "Never");
   double count = t.at("ratedUsCount").get<double>();
   check(count >= 0 && count <= game::kMaxRatedUsCount);
+  check(t.at("version").get<double>() >= game::kSettingsVersion);
 }
 
 }  // namespace
@@ -95,15 +111,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkMembers(written);
   }
   const int loaded = s.lastLevelOpened();
-  check(loaded >= 1 && loaded <= 50);
-  s.raiseLastLevelOpened(loaded < 50 ? loaded + 1 : 50);
+  check(loaded >= 1 && loaded <= game::roomCount());
+  nlohmann::json whole;
+  std::string why;
+  const bool decoded = game::decodeSettings(bytes, &whole, &why);
+  const nlohmann::json held = game::scanDamagedSettings(bytes);
+  if (!decoded && held.contains("lastLevelOpened"))
+    check(loaded >= held["lastLevelOpened"].get<double>());
+  if (backup == 1) check(loaded >= 17);
+  s.raiseLastLevelOpened(loaded < game::roomCount() ? loaded + 1 : game::roomCount());
   s.setRatedUsCount(s.ratedUsCount() + 1);
   s.save();
   nlohmann::json after;
-  std::string why;
   check(game::decodeSettings(storage.files[game::kSettingsFile], &after, &why));
   checkMembers(after);
   check(after["lastLevelOpened"].get<double>() >= loaded);
+  if (backup == 2 && storage.files[game::kSettingsBackupFile] != bytes) {
+    const std::string kept = std::string(game::kSettingsBackupFile) + game::kCorruptSuffix;
+    bool good = decoded;
+    if (good) {
+      game::migrateSettings(whole);
+      good = game::repairSettings(whole, nlohmann::json::object()).empty();
+    }
+    check(good || (storage.files.count(kept) && storage.files[kept] == bytes));
+  }
   game::resetGameSettings();
   return 0;
 }

@@ -1,83 +1,20 @@
 // The settings file: first run, merge, and every way a damaged or unreadable file is mended
 // without losing progress.
-#include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "game/gamesettings.h"
-#include "game/settings_json.h"
-#include "platform/file_storage.h"
-#include "platform/headless/headless_backend.h"
+#include "settings_fixture.h"
 
 namespace {
 
+using namespace settings_test;
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-// The real storage, with the failures a machine can produce switched on at will.
-struct FaultyStorage : qm::FileStorage {
-  using FileStorage::FileStorage;
-  bool copiesFail = false;  // a full disk: no copy of a damaged file can be kept
-  std::optional<std::string> keepCopy(const std::string& name, const std::string& suffix) override {
-    if (copiesFail) return std::nullopt;
-    return FileStorage::keepCopy(name, suffix);
-  }
-};
-
-struct SettingsFixture : ::testing::Test {
-  fs::path dir;
-  qm::ConsoleLog log{true};
-  std::unique_ptr<FaultyStorage> storage;
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("qm-settings-" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-           std::to_string(getpid()));
-    fs::remove_all(dir);
-    storage = std::make_unique<FaultyStorage>(dir.string());
-    game::resetGameSettings();
-    log.lines.clear();
-  }
-  void TearDown() override {
-    game::resetGameSettings();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  void writeFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir / name, std::ios::binary) << bytes;
-  }
-  std::string bytesOf(const std::string& name) {
-    std::ifstream in(dir / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  json onDisk() { return json::parse(bytesOf("settings.json")); }
-  // A later start: the table is rebuilt from what is on disk.
-  void restart() {
-    game::resetGameSettings();
-    game::loadSettings(*storage, &log);
-  }
-  // A player who reached room 17 and rated the game, then came back to the menu once: the
-  // second save leaves that progress behind as the last good generation.
-  void playedToRoom17() {
-    json mine = game::firstRunSettings();
-    mine["lastLevelOpened"] = 17;
-    mine["ratedUsOnAppStore"] = "Yes";
-    mine["myOwnNote"] = "kept";
-    writeFile("settings.json", mine.dump());
-    restart();
-    game::gamesettings().setRatedUsCount(game::gamesettings().ratedUsCount() + 1);
-    game::gamesettings().save();
-    log.lines.clear();
-  }
-};
-
-TEST_F(SettingsFixture, FirstRunWritesTheSevenDefaults) {
+TEST_F(SettingsFixture, FirstRunWritesTheSevenDefaultsAndTheVersion) {
   game::loadSettings(*storage, &log);
   json f = onDisk();
-  EXPECT_EQ(f.size(), 7u);
+  EXPECT_EQ(f.size(), 8u);
+  EXPECT_EQ(f["version"], game::kSettingsVersion);
   EXPECT_EQ(f["soundOn"], true);
   EXPECT_EQ(f["playerType"], "free");
   EXPECT_EQ(f["lastLevelOpened"], 1);
@@ -115,12 +52,13 @@ TEST_F(SettingsFixture, ADamagedFileBringsBackTheLastGoodSave) {
   struct Case {
     const char* what;
     std::string bytes;
+    int readableLevel = 0;  // a lastLevelOpened the damaged bytes still plainly hold
   };
   const Case cases[] = {
-      {"truncated", good.substr(0, good.size() / 2)},
+      {"truncated", good.substr(0, good.size() / 2), 1},
       {"cut at the first member", "{\"lastLevel"},
       {"one invalid UTF-8 byte", "{\"latesthighlight\": \"caf\xe9\", \"lastLevelOpened\": 3}"},
-      {"a number past a double", "{\"lastLevelOpened\": 3, \"x\": 1e400}"},
+      {"a number past a double", "{\"lastLevelOpened\": 3, \"x\": 1e400}", 3},
       {"an unknown member 100000 deep", deep},
       {"one level past the depth limit", "{\"x\": " + std::string(game::kMaxSettingsDepth, '[') +
                                              std::string(game::kMaxSettingsDepth, ']') + "}"},
@@ -138,7 +76,7 @@ TEST_F(SettingsFixture, ADamagedFileBringsBackTheLastGoodSave) {
       writeFile("settings.json", c.bytes);
       restart();
       json f = onDisk();  // whole again
-      EXPECT_EQ(f["lastLevelOpened"], withBackup ? 17 : 1);
+      EXPECT_EQ(f["lastLevelOpened"], std::max(withBackup ? 17 : 1, c.readableLevel));
       EXPECT_EQ(f["ratedUsOnAppStore"], withBackup ? "Yes" : "No");
       EXPECT_EQ(f.contains("myOwnNote"), withBackup);
       EXPECT_EQ(bytesOf("settings.json.corrupt"), c.bytes);
