@@ -14,10 +14,12 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "app/room_checker.h"
 #include "app/script_commands.h"
 #include "app/script_runner.h"
 #include "app/startup.h"
 #include "platform/sdl/renderer_choice.h"
+#include "rooms/table/room_table.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ struct Flag {
 };
 const Flag kFlags[] = {
     {"--headless", "", "play a script without a window (needs --script)"},
+    {"--check-rooms", "", "explore every room (or --scene levelN) for dead ends, headless"},
     {"--script", "FILE", "the script a headless run plays (docs/scripts.md)"},
     {"--record", "FILE", "play in a window and write the session as a script"},
     {"--documents", "DIR", "keep the settings file in DIR instead of the save folder"},
@@ -104,6 +107,7 @@ int main(int argc, char** argv) {
   std::string script, shots, record;
   float shotScale = 1;
   bool exitAfterFirstFrame = false;
+  bool checkRooms = false;
   bool sceneGiven = false;
   const std::map<std::string, std::string*> valued = {
       {"--script", &script},        {"--documents", &host.documentsDir}, {"--device", &host.device},
@@ -123,6 +127,8 @@ int main(int argc, char** argv) {
       return 0;
     } else if (name == "--headless") {
       host.headless = true;
+    } else if (name == "--check-rooms") {
+      checkRooms = true;
     } else if (name == "--exit-after-first-frame") {
       exitAfterFirstFrame = true;
     } else if (name == "--show-hotspots") {
@@ -156,7 +162,13 @@ int main(int argc, char** argv) {
   // leaves no trace: no window, no settings file.
   qm::DeviceInfo probe;
   if (!game::deviceProfile(host.device, &probe)) return usageError("unknown device " + host.device);
-  if (host.headless && script.empty()) return usageError("--headless needs --script FILE");
+  if (checkRooms && (!script.empty() || !record.empty()))
+    return usageError("--check-rooms plays no script and records nothing");
+  if (checkRooms && sceneGiven && !game::roomOfScene(host.firstScene))
+    return usageError("--check-rooms --scene takes a room, level<N>");
+  if (checkRooms) host.headless = true;
+  if (host.headless && script.empty() && !checkRooms)
+    return usageError("--headless needs --script FILE");
   if (!host.headless && !script.empty()) return usageError("--script needs --headless");
   if (host.headless && !record.empty()) return usageError("--record plays in a window");
   if (sceneGiven && host.firstScene == "dummyscene")
@@ -167,7 +179,7 @@ int main(int argc, char** argv) {
     return usageError("--record " + record + ": it is a folder");
 
   std::string scriptText, why;
-  if (host.headless && !game::readScriptFile(script, &scriptText, &why))
+  if (host.headless && !checkRooms && !game::readScriptFile(script, &scriptText, &why))
     return usageError("cannot read the script " + script + ": " + why);
   // Every line of the script is read before the game starts, so a bad one leaves no trace.
   std::ostringstream badLine;
@@ -201,6 +213,19 @@ int main(int argc, char** argv) {
   if (!host.documentsDir.empty() && !usableFolder(host.documentsDir, &why))
     return usageError("--documents " + host.documentsDir + ": " + why);
 
+  if (checkRooms) {
+    // A documents folder of its own unless given: the rooms it completes save progress,
+    // which must not become the player's.
+    const bool scratch = host.documentsDir.empty();
+    // In memory where there is such a folder: every door it opens saves the settings.
+    std::error_code ec;
+    const fs::path tmp = fs::is_directory("/dev/shm", ec) ? "/dev/shm" : fs::temp_directory_path();
+    if (scratch)
+      host.documentsDir = (tmp / ("quillmere-check-" + std::to_string(::getpid()))).string();
+    int code = game::checkRooms(host, game::roomOfScene(host.firstScene), std::cout);
+    if (scratch) fs::remove_all(host.documentsDir, ec);
+    return code;
+  }
   game::GameHost game(host);
   if (game.alreadyRunning()) return game::GameHost::kAlreadyRunningExit;
   if (host.headless) {

@@ -7,6 +7,9 @@
 
 namespace game {
 
+// The scene of a room on its family's template (what scene "level<N>" is built with).
+std::unique_ptr<RoomScene> makeRoom(const RoomEntry& entry);
+
 std::unique_ptr<RoomScene> makeDialRoom(const RoomEntry& entry);
 std::unique_ptr<RoomScene> makeSliderRoom(const RoomEntry& entry);
 std::unique_ptr<RoomScene> makeSortingRoom(const RoomEntry& entry);

@@ -5,7 +5,6 @@
 
 namespace game {
 
-namespace {
 std::unique_ptr<RoomScene> makeRoom(const RoomEntry& e) {
   if (e.hasPanel()) return makePanelRoom(e);
   switch (e.family) {
@@ -19,7 +18,6 @@ std::unique_ptr<RoomScene> makeRoom(const RoomEntry& e) {
       return std::make_unique<RoomScene>(e);
   }
 }
-}  // namespace
 
 void registerRooms() {
   for (const RoomEntry& e : roomTable().entries())

@@ -47,6 +47,9 @@ class SortingRoom : public RoomScene {
   }
 
   std::vector<HitRect> extraHotspots(int) const override { return row_.zones; }
+  std::string unseenState() const override {
+    return RoomScene::unseenState() + ", sorted " + std::to_string(sortedCount_);
+  }
 
  private:
   // Builds the four items at x 60, 120, 180, 240 above the screen, hangs the drag handler

@@ -394,8 +394,12 @@ bool RoomScene::onKey(const qm::KeyEvent& e) {
   if (e.phase != "up" || e.scene != name()) return false;
   if (!views_.empty() && !views_[0]->visible) {
     sfx::playTouchSound();
+    // A door opened over a close-up stays open: the pad is gone since its right answer, so
+    // hiding the door with the close-up would leave the room with no way on.
+    const bool doorOpen = exit_ && exit_->visible;
     makeAllViewsInVisible();
     showView(0);
+    if (doorOpen) exit_->visible = true;
     refreshHotspots();
   } else {
     engine().scenes().gotoScene("menu");

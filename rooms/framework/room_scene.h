@@ -19,6 +19,8 @@ namespace game {
 constexpr const char* kSpokenExit = "The door is open.";
 constexpr const char* kExitLabel = "The open door: leave the room";
 
+class PuzzlePanel;
+
 class RoomScene : public qm::Scene {
  public:
   explicit RoomScene(const RoomEntry& entry);
@@ -36,6 +38,13 @@ class RoomScene : public qm::Scene {
   int visibleView() const;
   const std::vector<qm::PicturePtr>& views() const { return views_; }
   bool gateOpen() const { return gateOpen_; }
+  // The puzzle panel of a panel room (the room checker sets its items), else nullptr.
+  virtual const PuzzlePanel* puzzlePanel() const { return nullptr; }
+  bool takesViewTouches() const { return viewsTakeTouches(); }
+  // What the room remembers that its pictures do not show (the view GoToRememberedView
+  // returns to; a family adds its own, such as how many items went into their own bins):
+  // the room checker tells states apart by it too.
+  virtual std::string unseenState() const { return "remembers " + std::to_string(rememberedView_); }
 
  protected:
   // ---- what a family may change; the defaults build the entry as it stands
