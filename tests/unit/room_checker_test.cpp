@@ -1,0 +1,103 @@
+// The room checker finds what leaves a player stuck: broken rows made from room 9's (a main
+// view, a close-up with its way back, a code pad) are checked as room 9 on the real game.
+#include "app/room_checker.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/game_host.h"
+#include "rooms/table/room_table.h"
+
+namespace {
+
+using namespace game;
+
+// Room 9's rules: 0 opens the close-up, 1 slides the pad in, 2 leads back from the close-up.
+constexpr size_t kToCloseUp = 0, kPad = 1, kBack = 2;
+
+struct Case {
+  const char* name;
+  std::function<void(RoomEntry&)> breakIt;
+  bool doorReached;
+  bool deadEnds;
+  bool noWayBack;
+};
+
+const Case kCases[] = {
+    {"as_it_is", [](RoomEntry&) {}, true, false, false},
+    // The pad wants a key that no rule gives: the door is never reached.
+    {"item_used_but_never_given",
+     [](RoomEntry& r) {
+       r.items = {{"key", "2_door.jpg", 1}};
+       r.rules[kPad].need = Need::ItemSelected;
+       r.rules[kPad].needItem = "key";
+     },
+     false, true, false},
+    // The close-up has no rectangle leading back: only the back key gets out, which a phone
+    // without one does not have.
+    {"view_with_no_way_back", [](RoomEntry& r) { r.rules.erase(r.rules.begin() + kBack); }, true,
+     false, true},
+    // Looking at the close-up hands over a key, and the pad works only while no key is in the
+    // bar: the door can be opened from the start, but not once the close-up was seen.
+    {"trap_after_the_close_up",
+     [](RoomEntry& r) {
+       r.items = {{"key", "2_door.jpg", 1}};
+       r.rules[kToCloseUp].gives = {"key"};
+       r.rules[kPad].need = Need::ItemHidden;
+       r.rules[kPad].needItem = "key";
+     },
+     true, true, false},
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class RoomCheckerTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RoomCheckerTest, FindsWhatLeavesThePlayerStuck) {
+  const Case& c = GetParam();
+  const RoomEntry* room9 = findRoom(9);
+  ASSERT_NE(room9, nullptr);
+  ASSERT_EQ(room9->rules.size(), 3u);
+  RoomEntry broken = *room9;
+  c.breakIt(broken);
+
+  const auto docs =
+      std::filesystem::temp_directory_path() / (std::string("qm-room-checker-") + c.name);
+  std::filesystem::remove_all(docs);
+  HostOptions o;
+  o.documentsDir = docs.string();
+  o.assetRoot = QM_BUILD_DIR;
+  o.adsFill = false;
+  o.quiet = true;
+  GameHost host(o);
+  const RoomCheck check = checkRoom(host, broken);
+  std::string report = reportOf(check);
+
+  EXPECT_EQ(!check.solution.empty(), c.doorReached) << report;
+  EXPECT_EQ(check.deadEnds > 0, c.deadEnds) << report;
+  EXPECT_EQ(check.noWayBack > 0, c.noWayBack) << report;
+  EXPECT_EQ(check.passed(), c.doorReached && !c.deadEnds && !c.noWayBack) << report;
+  if (c.deadEnds) {
+    EXPECT_NE(report.find("dead end: "), std::string::npos) << report;
+  }
+  if (c.noWayBack) {
+    EXPECT_NE(report.find("no way back"), std::string::npos) << report;
+  }
+  if (c.doorReached) {  // the shortest way: the pad's spot, the code, the door
+    EXPECT_NE(report.find("solution in 3 moves: tap (75, 100): the code pad opens; type 53 on the "
+                          "code pad; tap the open door"),
+              std::string::npos)
+        << report;
+  }
+  std::filesystem::remove_all(docs);
+}
+
+INSTANTIATE_TEST_SUITE_P(BrokenRows, RoomCheckerTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
