@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 #include "app/startup.h"
@@ -9,7 +10,6 @@
 #include "game/gamesettings.h"
 #include "game/globals.h"
 #include "game/sfx.h"
-#include "platform/save_folder.h"
 #include "platform/sdl/message_box.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sdl/sdl_paths.h"
@@ -76,15 +76,38 @@ std::string defaultAssetRoot() {
   return findAssetRoot(qm::sdlBasePath());
 }
 
-std::string documentsFolder(const HostOptions& options, std::string* note) {
-  if (!options.documentsDir.empty()) return options.documentsDir;
-  const std::string data = qm::xdgDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (!data.empty()) {
-    qm::SaveFolder folder = qm::saveFolder(data);
-    if (note) *note = folder.note;
-    return folder.path;
+std::optional<int> savedProgress(const std::string& folder) {
+  qm::FileStorage storage(folder, qm::FileStorage::Create::No);
+  storage.allowLink(kSettingsFile);
+  for (const char* name : {kSettingsFile, kSettingsBackupFile}) {
+    const std::optional<std::string> text = storage.read(name, kMaxSettingsBytes);
+    if (!text) continue;
+    const nlohmann::json table = nlohmann::json::parse(*text, nullptr, false);
+    if (table.is_object() && table.contains("lastLevelOpened") &&
+        table["lastLevelOpened"].is_number_integer())
+      return table["lastLevelOpened"].get<int>();
   }
-  return (std::filesystem::temp_directory_path() / "quillmere").string();
+  return std::nullopt;
+}
+
+qm::SaveFolder openDocuments(const HostOptions& options) {
+  qm::SaveFolder out;
+  if (!options.documentsDir.empty()) {
+    out.storage = std::make_unique<qm::FileStorage>(options.documentsDir);
+    if (out.storage->refusal().empty()) out.lock = out.storage->lock();
+    return out;
+  }
+  const std::string data = qm::xdgDataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
+                                           qm::passwordDatabaseHome().c_str());
+  if (data.empty()) {
+    // Never a shared folder such as /tmp: another user could replace the saves there.
+    out.storage = std::make_unique<qm::FileStorage>("");
+    out.note =
+        "saves: no home folder (HOME and XDG_DATA_HOME are unset and the password "
+        "database names none)";
+    return out;
+  }
+  return qm::openSaveFolder(data, savedProgress);
 }
 
 GameHost::GameHost(const HostOptions& options)
@@ -93,35 +116,45 @@ GameHost::GameHost(const HostOptions& options)
       backend_(std::make_unique<Backend>()) {
   // The lock comes before anything else: a second game must not touch the settings, nor the
   // shared tables that the first one (possibly in this very process) is using.
-  std::string moved;
-  std::string docs = documentsFolder(options, &moved);
-  if (!moved.empty()) log_.line(moved);
-  storage_ = std::make_unique<qm::FileStorage>(docs);
-  switch (storage_->lock()) {
-    case qm::FileStorage::Lock::Busy: {
-      alreadyRunning_ = true;
-      log_.line("Quillmere is already running with the documents folder " + docs +
-                ". Close it first; this copy ends and changes nothing.");
-      // Said before the box opens: the box waits for its OK.
-      if (!options.headless)
-        qm::showMessageBox("Quillmere",
-                           "Quillmere is already running.\n\nClose it first: this copy "
-                           "ends and changes nothing.");
-      return;
+  qm::SaveFolder folder = openDocuments(options);
+  if (!folder.note.empty()) log_.line(folder.note);
+  storage_ = std::move(folder.storage);
+  storage_->setLog(&log_);
+  storage_->allowLink(kSettingsFile);
+  const std::string docs = storage_->documentsDir();
+  if (storage_->refusal().empty()) {
+    switch (folder.lock) {
+      case qm::FileStorage::Lock::Busy: {
+        alreadyRunning_ = true;
+        log_.line("Quillmere is already running with the documents folder " + docs +
+                  ". Close it first; this copy ends and changes nothing.");
+        // Said before the box opens: the box waits for its OK.
+        if (!options.headless)
+          qm::showMessageBox("Quillmere",
+                             "Quillmere is already running.\n\nClose it first: this copy "
+                             "ends and changes nothing.");
+        return;
+      }
+      case qm::FileStorage::Lock::Unavailable:
+        // Without a lock a second game could save over this one's progress.
+        storage_->stopSaving("it cannot be locked against a second game");
+        break;
+      case qm::FileStorage::Lock::Held:
+        break;
     }
-    case qm::FileStorage::Lock::Unavailable:
-      log_.line("documents folder " + docs + " cannot be locked; playing without the lock");
-      break;
-    case qm::FileStorage::Lock::Held:
-      break;
   }
+  if (!storage_->refusal().empty())
+    log_.line("saves: not saving in " + (docs.empty() ? std::string("any folder") : docs) + ": " +
+              storage_->refusal() + "; playing without saving");
+  // Nothing of the game's goes into a folder it does not save in.
+  const std::string files = storage_->refusal().empty() ? docs : "";
   storage_->removeStaleTemps();
 
   resetGlobals();
   resetGameSettings();
   sfx::reset();
   std::string root = options.assetRoot.empty() ? defaultAssetRoot() : options.assetRoot;
-  backend_->sdl = std::make_unique<qm::SdlPlatform>(root, &log_, !options.headless, docs);
+  backend_->sdl = std::make_unique<qm::SdlPlatform>(root, &log_, !options.headless, files);
   backend_->sdl->fill(platform_);
   if (options.headless) {
     backend_->outward = std::make_unique<qm::RecordingOutward>();
@@ -143,7 +176,7 @@ GameHost::GameHost(const HostOptions& options)
 
   engine_ = std::make_unique<qm::Engine>(platform_);
   engine_->showHotspots = options.showHotspots;
-  analytics_ = std::make_unique<qm::FileAnalytics>(docs, &log_);
+  analytics_ = std::make_unique<qm::FileAnalytics>(files, &log_);
   qm::Engine* e = engine_.get();
   ads_ = std::make_unique<qm::SimulatedAds>(
       &log_, [e](const std::string& network) { showInterstitialStandIn(*e, network); },

@@ -16,6 +16,7 @@
 #include "platform/analytics_file.h"
 #include "platform/file_storage.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/save_folder.h"
 
 namespace game {
 
@@ -76,9 +77,11 @@ class GameHost {
   bool alreadyRunning_ = false;
 };
 
-// The documents folder a host with these options uses. Finding the save folder may move an
-// earlier version's folder into place; `note` then gets the line to log.
-std::string documentsFolder(const HostOptions& options, std::string* note = nullptr);
+// The documents folder a host with these options uses, opened and locked. Finding the save
+// folder may move an earlier version's folder into place; `note` then has the line to log.
+qm::SaveFolder openDocuments(const HostOptions& options);
+// The highest room opened that a folder's settings file (or its backup) records, if any.
+std::optional<int> savedProgress(const std::string& folder);
 
 // The folders that may hold assets/, in the order they are tried when none is given: next to
 // the executable (a build tree), then the data folder of the prefix it is installed in

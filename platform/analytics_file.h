@@ -3,6 +3,8 @@
 // documents folder, and a console line. The secret key is kept for signing and never written.
 // Past kMaxFileBytes the file becomes analytics.jsonl.1 (replacing the one before) and a new
 // one is begun, so the folder holds at most two files' worth however long the game runs.
+// The file is only ever a plain file of the folder's own: a link at its name is replaced, and
+// a FIFO or a device there is never written to. With no documents folder nothing is written.
 #include <cstdint>
 #include <set>
 #include <string>

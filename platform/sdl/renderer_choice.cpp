@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -304,10 +303,11 @@ RendererOutcome createRenderer(SDL_Window* window, const std::string& documentsD
   f.machine = machineFingerprint(driver ? driver : "");
   f.gpuDevice = hasGpuDevice();
   if (!documentsDir.empty()) {
-    // A plain read: the file is a few bytes, and a damaged one only means deciding afresh.
-    std::ifstream in(sdl::joinPath(documentsDir, kRendererMemoryFile), std::ios::binary);
-    std::ostringstream text;
-    if (in && text << in.rdbuf()) f.memory = parseRendererMemory(text.str());
+    // A few bytes of the game's own: a link, a FIFO or a huge file there is as good as none,
+    // and a damaged one only means deciding afresh.
+    const ReadResult r =
+        readRegularFile(sdl::joinPath(documentsDir, kRendererMemoryFile), kSmallFileBytes, false);
+    if (r.status == ReadStatus::Ok) f.memory = parseRendererMemory(r.bytes);
   }
   const RendererPlan plan = planRenderer(f);
 

@@ -49,12 +49,15 @@ std::string formatPlacement(const WindowPlacement& p) {
 }
 
 std::optional<WindowPlacement> parsePlacement(const std::string& text) {
+  // Far beyond any desktop, and far from the ends of an int: sums of these cannot overflow.
+  constexpr long long kFarthest = 1 << 20, kLargest = 1 << 16;
   std::istringstream in(text);
-  WindowPlacement p;
+  long long x = 0, y = 0, w = 0, h = 0;
   std::string rest;
-  if (!(in >> p.x >> p.y >> p.w >> p.h) || (in >> rest) || p.w <= 0 || p.h <= 0)
+  if (!(in >> x >> y >> w >> h) || (in >> rest) || w <= 0 || h <= 0 || w > kLargest ||
+      h > kLargest || std::llabs(x) > kFarthest || std::llabs(y) > kFarthest)
     return std::nullopt;
-  return p;
+  return WindowPlacement{int(x), int(y), int(w), int(h)};
 }
 
 int fittingScale(int usableW, int usableH, const Borders& b) {
@@ -65,10 +68,14 @@ int fittingScale(int usableW, int usableH, const Borders& b) {
 
 bool placementFits(const WindowPlacement& p, const std::vector<WindowPlacement>& usable,
                    const Borders& b) {
-  const int left = p.x - b.left, top = p.y - b.top;
-  const int right = p.x + p.w + b.right, bottom = p.y + p.h + b.bottom;
+  // In 64 bits: a placement from anywhere but parsePlacement may hold any int.
+  using Wide = long long;
+  const Wide left = Wide(p.x) - b.left, top = Wide(p.y) - b.top;
+  const Wide right = Wide(p.x) + p.w + b.right, bottom = Wide(p.y) + p.h + b.bottom;
+  if (p.w <= 0 || p.h <= 0) return false;
   for (const WindowPlacement& u : usable) {
-    if (left >= u.x && top >= u.y && right <= u.x + u.w && bottom <= u.y + u.h) return true;
+    if (left >= u.x && top >= u.y && right <= Wide(u.x) + u.w && bottom <= Wide(u.y) + u.h)
+      return true;
   }
   return false;
 }

@@ -126,7 +126,8 @@ struct WindowPlacement {
   int x = 0, y = 0, w = 0, h = 0;
 };
 // The placement as the small text file that remembers it ("x y w h"), and back; nothing
-// when the text is not four whole numbers with a positive size.
+// when the text is not four whole numbers, a place within a million points of the origin and
+// a size up to 65536.
 std::string formatPlacement(const WindowPlacement& p);
 std::optional<WindowPlacement> parsePlacement(const std::string& text);
 // Window frame thickness around the content area.

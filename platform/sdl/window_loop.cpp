@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/file_storage.h"
 #include "platform/sdl/sdl_internal.h"
 
 namespace qm {
@@ -169,7 +170,7 @@ FrameLoop::FrameLoop(Engine& engine, SdlScreen& screen, const WindowOptions& opt
   }
 
   if (opt.storage) {
-    if (auto text = opt.storage->read(opt.placementFile)) {
+    if (auto text = opt.storage->read(opt.placementFile, kSmallFileBytes)) {
       if (auto p = parsePlacement(*text)) screen.restorePlacement(*p);
     }
   }

@@ -92,21 +92,32 @@ TEST_F(StorageFixture, AKilledSaveLeavesOneWholeGeneration) {
 TEST_F(StorageFixture, ATempNamePlantedAsALinkLeadsNowhere) {
   fs::path outside = root / "outside.txt";
   put(outside, "not yours");
-  fs::create_symlink(outside, dir / "settings.json.tmp");
+  fs::create_symlink(outside, dir / "settings.json.tmp");  // what earlier versions used
   ASSERT_TRUE(storage->write("settings.json", "{}"));
   EXPECT_EQ(bytesOf(outside), "not yours");
   EXPECT_EQ(bytesOf(dir / "settings.json"), "{}");
   EXPECT_FALSE(fs::is_symlink(dir / "settings.json"));
-  EXPECT_EQ(namesInFolder(), std::vector<std::string>{"settings.json"});
+  EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"settings.json", "settings.json.tmp"}));
 }
 
-TEST_F(StorageFixture, StaleTempsGoAtStart) {
-  put(dir / "settings.json.tmp", "half a sa");
-  fs::create_symlink(root / "nowhere", dir / "settings.json.bak.tmp");
-  fs::create_directory(dir / "folder.tmp");  // not ours to remove
+// Only what the game's own naming made goes, and only by the game that holds the folder: a
+// second game must not pull a save in progress from under the first.
+TEST_F(StorageFixture, StaleTempsOfTheGamesOwnNamingGoWhileTheFolderIsHeld) {
+  put(dir / ".settings.json.aB3xY9.tmp", "half a sa");
+  fs::create_symlink(root / "nowhere", dir / ".window.txt.Q1w2E3.tmp");
+  fs::create_directory(dir / ".folder.ZZZZZZ.tmp");  // not ours to remove
+  put(dir / "notes.tmp", "the player's");
+  put(dir / "settings.json.tmp", "the player's too");
+  put(dir / ".short.abc.tmp", "not the pattern");
   put(dir / "settings.json", "{}");
+  const std::vector<std::string> everything = namesInFolder();
+  storage->removeStaleTemps();  // no lock: nothing goes
+  EXPECT_EQ(namesInFolder(), everything);
+  ASSERT_EQ(storage->lock(), qm::FileStorage::Lock::Held);
   storage->removeStaleTemps();
-  EXPECT_EQ(namesInFolder(), (std::vector<std::string>{"folder.tmp", "settings.json"}));
+  EXPECT_EQ(namesInFolder(),
+            (std::vector<std::string>{".folder.ZZZZZZ.tmp", ".short.abc.tmp", "notes.tmp",
+                                      "settings.json", "settings.json.tmp"}));
 }
 
 TEST_F(StorageFixture, ALinkedSettingsFileKeepsPointingAtTheSavedData) {
@@ -114,10 +125,14 @@ TEST_F(StorageFixture, ALinkedSettingsFileKeepsPointingAtTheSavedData) {
   fs::path real = root / "synced" / "real.json";
   put(real, "{\"old\": 1}");
   fs::create_symlink("../synced/real.json", dir / "settings.json");
+  storage->allowLink("settings.json");
   ASSERT_TRUE(storage->write("settings.json", "{\"new\": 2}"));
   EXPECT_TRUE(fs::is_symlink(dir / "settings.json"));
   EXPECT_EQ(bytesOf(real), "{\"new\": 2}");
   EXPECT_EQ(*storage->read("settings.json"), "{\"new\": 2}");
+  // The save was made beside the real file, and nothing of it was left anywhere.
+  EXPECT_EQ(namesInFolder(), std::vector<std::string>{"settings.json"});
+  EXPECT_EQ(std::distance(fs::directory_iterator(root / "synced"), {}), 1);
 }
 
 TEST_F(StorageFixture, ACopyNeverReplacesAnotherFile) {
@@ -149,15 +164,21 @@ TEST_F(StorageFixture, AReadTellsMissingFromUnreadable) {
   fs::create_directory(dir / "folder");
   fs::create_symlink(root / "nowhere", dir / "dangling");
   ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);  // must not wait for a writer
+  put(dir / "huge", "");
+  fs::resize_file(dir / "huge", std::uintmax_t(1) << 32);  // sparse: never taken in
   struct Case {
     const char* name;
     size_t limit;
     qm::ReadStatus status;
   };
   const Case cases[] = {
-      {"small", 5, qm::ReadStatus::Ok},          {"small", 4, qm::ReadStatus::TooLarge},
-      {"absent", 5, qm::ReadStatus::Missing},    {"dangling", 5, qm::ReadStatus::Missing},
-      {"folder", 5, qm::ReadStatus::Unreadable}, {"fifo", 5, qm::ReadStatus::Unreadable},
+      {"small", 5, qm::ReadStatus::Ok},
+      {"small", 4, qm::ReadStatus::TooLarge},
+      {"absent", 5, qm::ReadStatus::Missing},
+      {"dangling", 5, qm::ReadStatus::Missing},
+      {"folder", 5, qm::ReadStatus::Unreadable},
+      {"fifo", 5, qm::ReadStatus::Unreadable},
+      {"huge", 1 << 20, qm::ReadStatus::TooLarge},
   };
   for (const Case& c : cases) {
     qm::ReadResult r = storage->readChecked(c.name, c.limit);
@@ -191,9 +212,44 @@ TEST_F(StorageFixture, EveryChangeThatReachedTheFolderIsTold) {
   ASSERT_TRUE(storage->keepCopy("settings.json", ".corrupt"));
   EXPECT_EQ(told, 2);
   EXPECT_FALSE(storage->keepCopy("missing.json", ".corrupt"));
-  fs::create_directory(dir / "busy.json.tmp");  // the temporary name is taken: no save
+  fs::create_directory(dir / "busy.json");  // a folder cannot be saved over
   EXPECT_FALSE(storage->write("busy.json", "{}"));
   EXPECT_EQ(told, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A save is durable only when the new bytes reach the disk before the rename, and the rename
+// itself after it: the temporary file is flushed while the old bytes still stand, and the
+// folder once the new ones do.
+TEST_F(StorageFixture, ASaveFlushesTheNewFileBeforeTheRenameAndTheFolderAfter) {
+  ASSERT_TRUE(storage->write("settings.json", "old"));
+  struct stat folder {};
+  ASSERT_EQ(stat(dir.c_str(), &folder), 0);
+  struct Flush {
+    ino_t inode;
+    bool folder;
+    std::string standing;  // settings.json's bytes at that moment
+  };
+  std::vector<Flush> flushes;
+  storage->sync = [&](int fd) {
+    struct stat st {};
+    fstat(fd, &st);
+    flushes.push_back({st.st_ino, S_ISDIR(st.st_mode), bytesOf(dir / "settings.json")});
+    return fsync(fd);
+  };
+  ASSERT_TRUE(storage->write("settings.json", "new"));
+  struct stat saved {};
+  ASSERT_EQ(stat((dir / "settings.json").c_str(), &saved), 0);
+  bool fileBeforeRename = false, folderAfterRename = false;
+  for (const Flush& f : flushes) {
+    if (!f.folder && f.inode == saved.st_ino && f.standing == "old") fileBeforeRename = true;
+    if (f.folder && f.inode == folder.st_ino && f.standing == "new") folderAfterRename = true;
+  }
+  EXPECT_TRUE(fileBeforeRename) << "the new file was not flushed before it replaced the old";
+  EXPECT_TRUE(folderAfterRename) << "the folder was not flushed after the rename";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -317,7 +318,10 @@ TEST(WindowPlacement, RememberedPlacementIsReadBackOnlyWhenWholeAndOnScreen) {
   EXPECT_EQ(p->w, 640);
   EXPECT_EQ(p->h, 960);
   for (const char* bad :
-       {"", "40 60 640", "40 60 640 0", "40 60 -640 960", "a b c d", "40 60 640 960 7"})
+       {"", "40 60 640", "40 60 640 0", "40 60 -640 960", "a b c d", "40 60 640 960 7",
+        // Far off every screen, and at the ends of an int, where sums overflow.
+        "0 -2147483648 640 960", "2147483600 0 640 960", "0 0 2147483647 960",
+        "99999999999999999999 0 640 960", "2000000 0 640 960"})
     EXPECT_FALSE(parsePlacement(bad)) << '"' << bad << '"';
 
   const std::vector<WindowPlacement> screens = {{0, 0, 1920, 1080}, {1920, 0, 1366, 768}};
@@ -333,6 +337,8 @@ TEST(WindowPlacement, RememberedPlacementIsReadBackOnlyWhenWholeAndOnScreen) {
       {{1800, 100, 320, 480}, false, "across the two screens"},
       {{2000, 100, 640, 960}, false, "too tall for the second screen"},
       {{5000, 40, 500, 700}, false, "on a screen no longer there"},
+      {{0, INT_MIN, 640, 960}, false, "above every screen, where top minus the bar wraps"},
+      {{INT_MAX - 100, 100, 640, 960}, false, "right of every screen, where the sum wraps"},
   };
   for (const Case& c : cases) EXPECT_EQ(placementFits(c.p, screens, frame), c.fits) << c.what;
 }
