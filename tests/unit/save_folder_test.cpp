@@ -155,7 +155,10 @@ TEST_F(SaveFolderTest, GamesStartedTogetherOnAnOldFolderLetExactlyOnePlay) {
       char c;
       if (read(go[0], &c, 1) < 0) _exit(9);  // all start at once
       qm::SaveFolder f = open();
-      char answer = f.lock == qm::FileStorage::Lock::Held ? 'H' : 'B';
+      // Held: plays; Busy: says another game runs; anything else would play, unsaved.
+      char answer = f.lock == qm::FileStorage::Lock::Held   ? 'H'
+                    : f.lock == qm::FileStorage::Lock::Busy ? 'B'
+                                                            : 'U';
       if (f.lock == qm::FileStorage::Lock::Held && f.storage->documentsDir() != now.string())
         answer = 'W';
       if (write(said[1], &answer, 1) != 1) _exit(9);
@@ -178,7 +181,7 @@ TEST_F(SaveFolderTest, GamesStartedTogetherOnAnOldFolderLetExactlyOnePlay) {
   for (pid_t g : games) waitpid(g, nullptr, 0);
   close(said[0]);
   EXPECT_EQ(std::count(answers.begin(), answers.end(), 'H'), 1) << answers;
-  EXPECT_EQ(std::count(answers.begin(), answers.end(), 'W'), 0) << answers;
+  EXPECT_EQ(std::count(answers.begin(), answers.end(), 'B'), kGames - 1) << answers;
   EXPECT_EQ(text(now / "settings.json"), progress(21));
   EXPECT_FALSE(fs::exists(old));
 }
