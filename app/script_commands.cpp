@@ -242,6 +242,12 @@ const std::vector<ScriptCommand> kCommands = {
        p.e.button(l[1], "up");
        p.step();
      }},
+    {"wheel", "X Y DY", "the wheel or a two-finger scroll over (X, Y), DY units (+: down)",
+     [](Line l) { coordinates(l, 1, 3); },
+     [](Play p, Line l) {
+       p.e.wheel(l.coordinate(1), l.coordinate(2), l.coordinate(3));
+       p.step();
+     }},
     {"resume", "", "the app comes back from the background", nullptr,
      [](Play p, Line) {
        p.e.resume();

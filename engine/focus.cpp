@@ -471,7 +471,15 @@ void FocusRing::wheel(float x, float y, float dy) {
   if (dy == 0) return;
   for (auto& o : hitList(engine_.stage().root(), x, y)) {
     if (!o->effectivelyVisible()) continue;
-    if (o->focus.onKey && o->focus.onKey(dy > 0 ? "WheelDown" : "WheelUp", {x, y})) return;
+    if (o->focus.onKey) {
+      // A trackpad scrolls in fractions of a notch: they add up to one turn or step.
+      wheelSum_ += dy;
+      if (std::fabs(wheelSum_) < kWheelNotch) return;
+      const char* k = wheelSum_ > 0 ? "WheelDown" : "WheelUp";
+      wheelSum_ = 0;
+      if (o->focus.onKey(k, {x, y})) return;
+      continue;
+    }
     if (auto* scroll = dynamic_cast<ScrollView*>(o.get())) {
       scroll->setScrollY(scroll->scrollY() + dy);
       return;
@@ -495,10 +503,31 @@ void frame(DrawList& out, Box b, float w, Color c) {
   out.push_back(std::move(d));
 }
 
+const Color kDark{0.05f, 0.05f, 0.1f, 1}, kLight{1, 0.92f, 0.3f, 1};
+
 void ring(DrawList& out, Box b) {
   b = {b.x - 3, b.y - 3, b.w + 6, b.h + 6};
-  frame(out, b, 4, {0.05f, 0.05f, 0.1f, 1});
-  frame(out, {b.x + 1, b.y + 1, b.w - 2, b.h - 2}, 2, {1, 0.92f, 0.3f, 1});
+  frame(out, b, 4, kDark);
+  frame(out, {b.x + 1, b.y + 1, b.w - 2, b.h - 2}, 2, kLight);
+}
+
+// A round target (a dial's ring) gets a round ring, at `r` out to `r + w`.
+void circle(DrawList& out, Point c, float r, float w, Color colour) {
+  DrawCmd d;
+  d.type = DrawCmd::Polygon;
+  d.color = colour;
+  d.bleed = true;
+  constexpr int kSides = 96;
+  auto at = [&](int i, float radius) {
+    double a = 2 * M_PI * i / kSides;
+    return Point{static_cast<float>(c.x + radius * std::cos(a)),
+                 static_cast<float>(c.y + radius * std::sin(a))};
+  };
+  for (int i = 0; i < kSides; ++i) {
+    Point a0 = at(i, r), a1 = at(i + 1, r), b0 = at(i, r + w), b1 = at(i + 1, r + w);
+    d.triangles.insert(d.triangles.end(), {a0, b0, b1, a0, b1, a1});
+  }
+  out.push_back(std::move(d));
 }
 }  // namespace
 
@@ -508,7 +537,14 @@ void FocusRing::draw(DrawList& out) const {
   if (!current(&t)) return;
   if (auto item = carried_.lock()) {
     Box held = boundsOf(*item);
-    frame(out, {held.x - 2, held.y - 2, held.w + 4, held.h + 4}, 2, {1, 0.92f, 0.3f, 1});
+    frame(out, {held.x - 2, held.y - 2, held.w + 4, held.h + 4}, 2, kLight);
+  }
+  if (t.spot < 0 && t.object->kind() == Kind::Circle) {
+    Point c = t.object->worldPosition();
+    float r = static_cast<const Shape&>(*t.object).radius;
+    circle(out, c, r - 4, 6, kDark);
+    circle(out, c, r - 3, 3, kLight);
+    return;
   }
   ring(out, t.box);
 }

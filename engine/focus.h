@@ -27,6 +27,8 @@ struct FocusTarget {
 
 // The touch id the ring's taps and drags use, apart from every finger's.
 constexpr int kFocusTouchId = 90;
+// The wheel's notch in content units: one turn of a dial, one step of a strip.
+constexpr float kWheelNotch = 40;
 
 // Key names the ring takes: Tab, Shift+Tab, the arrows, Return, space, KP_Enter, BackSpace,
 // the digits and the keypad's (KP_0 ...).
@@ -88,6 +90,7 @@ class FocusRing {
   Id current_;
   Point lastCentre_{-1, -1};
   std::weak_ptr<DisplayObject> carried_;
+  float wheelSum_ = 0;
   struct Entry {
     int id;
     Listener fn;

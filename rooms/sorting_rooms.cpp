@@ -51,6 +51,19 @@ class SortingRoom : public RoomScene {
     return RoomScene::unseenState() + ", sorted " + std::to_string(sortedCount_);
   }
 
+  std::vector<qm::FocusSpot> focusSpots(int view) const override {
+    std::vector<qm::FocusSpot> bins;
+    if (view != 0) return bins;
+    for (const HitRect& z : row_.zones) {
+      qm::FocusSpot s;
+      s.box = {z.x1, z.y1, z.x2 - z.x1, z.y2 - z.y1};
+      s.label = "bin " + std::to_string(bins.size() + 1);
+      s.drop = true;
+      bins.push_back(s);
+    }
+    return bins;
+  }
+
  private:
   // Builds the four items at x 60, 120, 180, 240 above the screen, hangs the drag handler
   // on each and starts their fall to the rest height, stashed as DROG1 to DROG4.
@@ -64,6 +77,8 @@ class SortingRoom : public RoomScene {
       p.picture =
           engine().picture(roomPath(it.file), kItemSize, kItemSize, 60.f * (i + 1), kItemStartY);
       p.picture->name = "sorting item " + std::to_string(i + 1);
+      // Enter takes it; the ring then goes between the bins, and Enter drags it into one.
+      p.picture->focus.carried = true;
       p.side = it.side;
       const int index = static_cast<int>(i);
       p.picture->addTouchHandler([this, index](qm::TouchEvent& e) {

@@ -89,6 +89,7 @@ void showInterstitialStandIn(qm::Engine& e, const std::string& network) {
   auto back = qm::newRect(160, 240, 400, 640, {0.95f, 0.95f, 0.96f, 1});
   back->bleed = true;
   back->addTouchHandler([](qm::TouchEvent&) { return true; });
+  back->focus.mode = qm::FocusMode::Cover;
   g->insert(back);
 
   auto badge = qm::newRoundedRect(44, 40, 58, 20, 4, {1, 0.8f, 0.2f, 1});
@@ -110,6 +111,7 @@ void showInterstitialStandIn(qm::Engine& e, const std::string& network) {
   // Close: a pill in the top right with a generous touch area around it.
   std::weak_ptr<qm::Group> weak = g;
   auto closeHit = qm::newRect(kInterstitialCloseX, kInterstitialCloseY, 80, 44, {1, 1, 1, 0.01f});
+  closeHit->label = "Close";
   closeHit->addTouchHandler([weak](qm::TouchEvent& t) {
     if (t.phase == qm::TouchPhase::Ended)
       if (auto s = weak.lock()) s->removeSelf();

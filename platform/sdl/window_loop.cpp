@@ -12,6 +12,7 @@
 #include <set>
 
 #include "platform/file_storage.h"
+#include "platform/sdl/controls.h"
 #include "platform/sdl/sdl_internal.h"
 
 namespace qm {
@@ -50,9 +51,21 @@ void SessionRecorder::touch(TouchPhase phase, float x, float y, double atMs) {
   out_.flush();
 }
 
-void SessionRecorder::keyBack(double atMs) {
+void SessionRecorder::key(const std::string& name, double atMs) {
   waitUntil(atMs);
-  out_ << "key back\n";
+  out_ << "key " << name << "\n";
+  out_.flush();
+}
+
+void SessionRecorder::button(const std::string& name, double atMs) {
+  waitUntil(atMs);
+  out_ << "button " << name << "\n";
+  out_.flush();
+}
+
+void SessionRecorder::wheel(float x, float y, float dy, double atMs) {
+  waitUntil(atMs);
+  out_ << "wheel " << oneDecimal(x) << " " << oneDecimal(y) << " " << oneDecimal(dy) << "\n";
   out_.flush();
 }
 
@@ -90,9 +103,21 @@ class InputPump {
     while (!pending_.empty()) flushMove(pending_.begin()->first);
   }
 
-  void key(bool down) {
-    engine_.key("back", down ? "down" : "up");
-    if (!down && rec_) rec_->keyBack(nowMs());
+  void key(const std::string& name, bool down) {
+    flushMoves();
+    engine_.key(name, down ? "down" : "up");
+    if (!down && rec_) rec_->key(name, nowMs());
+  }
+  void button(const std::string& name, bool down) {
+    if (name.empty()) return;
+    flushMoves();
+    engine_.button(name, down ? "down" : "up");
+    if (!down && rec_) rec_->button(name, nowMs());
+  }
+  void wheel(Point at, float dy) {
+    flushMoves();
+    engine_.wheel(at.x, at.y, dy);
+    if (rec_) rec_->wheel(at.x, at.y, dy, nowMs());
   }
 
   // Small, stable ids for fingers; SDL's own are arbitrary 64-bit numbers.
@@ -143,6 +168,7 @@ struct FrameLoop::State {
   std::ofstream recordFile;
   std::optional<SessionRecorder> recorder;
   std::optional<InputPump> pump;
+  std::optional<sdl::Gamepads> gamepads;
   DrawList shown;
   bool ok = false;
   bool mustPresent = true;
@@ -174,6 +200,7 @@ FrameLoop::FrameLoop(Engine& engine, SdlScreen& screen, const WindowOptions& opt
       if (auto p = parsePlacement(*text)) screen.restorePlacement(*p);
     }
   }
+  s_->gamepads.emplace();
   s_->pump.emplace(engine, s_->recorder ? &*s_->recorder : nullptr, SDL_GetTicks64());
   s_->lastFrame = SDL_GetPerformanceCounter();
   s_->ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
@@ -199,8 +226,8 @@ bool FrameLoop::animating() const {
 
 void FrameLoop::back() {
   s_->pump->flushMoves();
-  s_->pump->key(true);
-  s_->pump->key(false);
+  s_->pump->key("back", true);
+  s_->pump->key("back", false);
 }
 
 void FrameLoop::wentStill() {
@@ -250,8 +277,9 @@ bool FrameLoop::step() {
         break;
       }
       case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (ev.key.repeat) break;
+      case SDL_KEYUP: {
+        const std::string name = sdl::keyName(ev.key.keysym);
+        if (ev.key.repeat && !sdl::keyRepeats(name)) break;
         if (ev.type == SDL_KEYDOWN &&
             (ev.key.keysym.sym == SDLK_F11 ||
              ((ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) &&
@@ -260,11 +288,34 @@ bool FrameLoop::step() {
           s_->mustPresent = true;
           break;
         }
-        if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) {
-          pump.flushMoves();
-          pump.key(ev.type == SDL_KEYDOWN);
-        }
+        if (!name.empty()) pump.key(name, ev.type == SDL_KEYDOWN);
         break;
+      }
+      case SDL_MOUSEWHEEL: {
+        if (ev.wheel.which == SDL_TOUCH_MOUSEID) break;
+        // A notch is 40 units; a trackpad's two-finger scroll comes in fractions of one.
+        float dy = -ev.wheel.preciseY * kWheelNotch;
+        if (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dy = -dy;
+        pump.wheel(screen.windowToContent(float(ev.wheel.mouseX), float(ev.wheel.mouseY)), dy);
+        break;
+      }
+      case SDL_CONTROLLERDEVICEADDED:
+        s_->gamepads->added(ev.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        s_->gamepads->removed(ev.cdevice.which);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        pump.button(sdl::buttonName(ev.cbutton.button), ev.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+      case SDL_CONTROLLERAXISMOTION: {
+        std::string pressed, released;
+        s_->gamepads->stick(ev.caxis.which, ev.caxis.axis, ev.caxis.value, &pressed, &released);
+        pump.button(released, false);
+        pump.button(pressed, true);
+        break;
+      }
       case SDL_APP_DIDENTERFOREGROUND:
         engine.resume();
         s_->mustPresent = true;

@@ -62,7 +62,10 @@ class SessionRecorder {
   // Times are milliseconds since the session started.
   explicit SessionRecorder(std::ostream& out) : out_(out) {}
   void touch(TouchPhase phase, float x, float y, double atMs);
-  void keyBack(double atMs);
+  // A key or gamepad button let go, by the engine's name of it.
+  void key(const std::string& name, double atMs);
+  void button(const std::string& name, double atMs);
+  void wheel(float x, float y, float dy, double atMs);
 
  private:
   void waitUntil(double atMs);

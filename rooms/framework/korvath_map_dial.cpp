@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kOverlayName = "dial overlay";
 constexpr float kCircleScale[4] = {1.0f, 0.7f, 0.485f, 0.25f};
+// What Left, Right or a notch of the wheel turns a ring by.
+constexpr float kNotchDegrees = 15;
 
 // The touch a circle holds, from its start to its end.
 struct Hold {
@@ -57,6 +59,8 @@ qm::GroupPtr roundPuzzle(const std::array<qm::PicturePtr, 4>& rings,
   backdrop->alpha = 0.6f;
   backdrop->name = "dial backdrop";
   backdrop->bleed = true;  // dims the room's overhang in the margins too
+  // The ring keeps to the dial while it is open.
+  backdrop->focus.mode = qm::FocusMode::Cover;
   overlay->insert(backdrop);
 
   std::array<qm::ShapePtr, 4> circles;
@@ -89,6 +93,17 @@ qm::GroupPtr roundPuzzle(const std::array<qm::PicturePtr, 4>& rings,
       }
       return true;
     });
+    // Keys and the wheel turn the ring by the same handler: a finger going round the centre
+    // at the distance of a point of the circle that a touch reaches, from the top, so the
+    // turn never crosses the line left of the centre where the angle jumps.
+    circle->label = "ring " + std::to_string(k + 1);
+    circle->focus.onKey = [turns, cx, cy](const std::string& key, qm::Point at) {
+      const bool clockwise = key == "Right" || key == "WheelDown";
+      if (!turns || (!clockwise && key != "Left" && key != "WheelUp")) return false;
+      const float r = std::hypot(at.x - cx, at.y - cy);
+      qm::syntheticTurn(engine(), {cx, cy}, r, -90, clockwise ? kNotchDegrees : -kNotchDegrees);
+      return true;
+    };
     circles[k] = circle;
     overlay->insert(circle);
     overlay->insert(ring);  // keeps its angle

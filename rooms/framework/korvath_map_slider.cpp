@@ -21,6 +21,10 @@ struct Bounds {
   float top, bottom;
 };
 
+// What Up, Down or a notch of the wheel moves a strip by: the strips line up at whole steps
+// from where they rest.
+constexpr float kStepUnits = 20;
+
 bool onStripTouch(qm::Picture& strip, bool movable, const Bounds& bounds, StripHold& hold,
                   qm::TouchEvent& e) {
   switch (e.phase) {
@@ -68,6 +72,13 @@ qm::GroupPtr puzzleRect(const std::array<qm::PicturePtr, 4>& strips,
     auto hold = std::make_shared<StripHold>();
     std::weak_ptr<qm::Picture> weak = strip;
     const bool canMove = movable[k];
+    // Keys and the wheel slide the strip by the same handler, a short drag from a point of it.
+    strip->focus.onKey = [canMove](const std::string& key, qm::Point at) {
+      const bool up = key == "Up" || key == "WheelUp";
+      if (!canMove || (!up && key != "Down" && key != "WheelDown")) return false;
+      qm::syntheticDrag(engine(), {at, {at.x, at.y + (up ? -kStepUnits : kStepUnits)}});
+      return true;
+    };
     strip->addTouchHandler([weak, canMove, bounds, hold](qm::TouchEvent& e) {
       auto self = weak.lock();
       return self ? onStripTouch(*self, canMove, bounds, *hold, e) : false;

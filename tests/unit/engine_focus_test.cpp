@@ -222,9 +222,12 @@ TEST_F(FocusFixture, KeysOnAFocusedObjectAndTheWheelOverItReachItsOwnHandler) {
   press("Tab");
   press("Left");
   press("Down");  // not taken: the ring moves on
-  e->wheel(160, 160, -3);
+  e->wheel(160, 160, -40);
+  // A trackpad's fractions of a notch add up to one.
+  e->wheel(160, 160, 25);
+  e->wheel(160, 160, 25);
   e->frame(0);
-  EXPECT_EQ(keys, (std::vector<std::string>{"Left", "Down", "WheelUp"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"Left", "Down", "WheelUp", "WheelDown"}));
   EXPECT_EQ(focused(), "below");
 }
 

@@ -602,11 +602,15 @@ TEST(SdlRecorder, WritesTouchesKeysAndWaitsAsAScript) {
   rec.touch(TouchPhase::Began, 10.04f, 20.06f, 500.4);
   rec.touch(TouchPhase::Moved, 12.56f, 20, 533.3);
   rec.touch(TouchPhase::Ended, 12.56f, 20, 533.7);  // rounds to the same ms: no wait
-  rec.keyBack(1200.6);
+  rec.key("back", 1200.6);
   rec.touch(TouchPhase::Cancelled, 0, -0.01f, 1201.2);
+  rec.key("Shift+Tab", 1201.2);
+  rec.button("DPadLeft", 1300);
+  rec.wheel(160, 240.04f, -40, 1300);
   EXPECT_EQ(out.str(),
             "wait 500\ndown 10.0 20.1\nwait 33\nmove 12.6 20.0\nwait 1\nup 12.6 20.0\n"
-            "wait 667\nkey back\nup 0.0 0.0\n");
+            "wait 667\nkey back\nup 0.0 0.0\nkey Shift+Tab\nwait 99\nbutton DPadLeft\n"
+            "wheel 160.0 240.0 -40.0\n");
 }
 
 TEST_F(SdlBackend, WindowLetterboxMapsBackToContent) {
