@@ -15,6 +15,8 @@ play_packages=(
 # What the tests and CI's checks need besides.
 check_packages=(
   libgtest-dev util-linux
+  # Colour distances (CIEDE2000) for the colour-vision check of the pictures.
+  liblcms2-dev
   # The code's format, the desktop entry and AppStream metadata, the manual page and the .deb
   # (CPack's dependency list comes from dpkg-shlibdeps, which needs file(1); lintian checks
   # the package by Debian's rules).

@@ -5,6 +5,7 @@
 #include "engine/text_layout.h"
 #include "game/context.h"
 #include "game/globals.h"
+#include "game/options.h"
 #include "rooms/table/asset_contract.h"
 
 namespace game {
@@ -23,6 +24,10 @@ constexpr float kSlot = 50;
 // The room 3 shapes, each built centred on its slot.
 constexpr qm::Color kRed{0.90f, 0.18f, 0.16f, 1}, kGreen{0.20f, 0.78f, 0.30f, 1},
     kBlue{0.22f, 0.42f, 0.95f, 1};
+
+// A colour item's sign: dark on the colour, larger with the Colour cues option on.
+constexpr qm::Color kCueInk{0.06f, 0.06f, 0.08f, 1};
+constexpr float kCueSize = 22, kLargeCueSize = 34;
 
 // A finger needs more than the glyphs of a one-character text to aim at.
 constexpr float kMinTapW = 44, kMinTapH = 32;
@@ -98,6 +103,7 @@ void PuzzlePanel::build(const PanelPayload& payload) {
         break;
       case PanelItemKind::CycleColour:
         it.frame = frameAt(row.x, row.y, 10);
+        it.cue = qm::newPolygon(row.x, row.y, {}, kCueInk);
         break;
       case PanelItemKind::CycleShape:
         // The shapes lie under the frame.
@@ -128,6 +134,8 @@ void PuzzlePanel::build(const PanelPayload& payload) {
         group_->insert(p);
       }
     }
+    // Over the frame and without a handler, the sign lets the frame's taps through.
+    if (it.cue) group_->insert(it.cue);
     it.item->name = "panel item " + std::to_string(items_.size() + 1);
     items_.push_back(std::move(it));
     showValue(items_.back());
@@ -185,10 +193,18 @@ void PuzzlePanel::showValue(Item& it) {
         it.text->text = row.texts[it.listPos - 1];
       fitTapBox(*it.text);
       break;
-    case PanelItemKind::CycleColour:
+    case PanelItemKind::CycleColour: {
       if (it.listPos <= static_cast<int>(row.colours.size()))
         it.frame->fill = colourOf(row.colours[it.listPos - 1]);
+      const ColourCue cue = it.listPos <= static_cast<int>(row.cues.size())
+                                ? row.cues[it.listPos - 1]
+                                : ColourCue::None;
+      const float size = options::colourCues() ? kLargeCueSize : kCueSize;
+      it.cue->points.clear();
+      for (const CuePoint& p : cueOutline(cue)) it.cue->points.push_back({p.x * size, p.y * size});
+      it.cue->name = std::string("panel cue ") + cueName(cue);
       break;
+    }
     case PanelItemKind::CycleShape:
     case PanelItemKind::CyclePicture:
       // Position 1 shows nothing; position k shows value k - 1.

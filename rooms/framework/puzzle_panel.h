@@ -25,6 +25,7 @@ class PuzzlePanel : public std::enable_shared_from_this<PuzzlePanel> {
   struct Item {
     const PanelItem* row = nullptr;
     qm::ShapePtr frame;  // colour, shape and picture items
+    qm::ShapePtr cue;    // colour items: the sign of the colour shown
     qm::TextPtr text;    // toggle and text items
     qm::DisplayObject* item = nullptr;
     std::vector<qm::ObjectPtr> values;

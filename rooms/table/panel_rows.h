@@ -63,6 +63,10 @@ inline PanelItem colours(float x, float y, int answer) {
   PanelItem it = cycling(PanelItemKind::CycleColour, x, y, answer);
   // Black first: added onto the screen it shows as an empty outlined square.
   it.colours = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.55f, 0.27f, 0.07f}};
+  // The signs of room 21's lamps for red, green and blue; brown, which red and green can be
+  // taken for, has one of its own.
+  it.cues = {ColourCue::None, ColourCue::Triangle, ColourCue::Circle, ColourCue::Diamond,
+             ColourCue::Cross};
   return it;
 }
 inline PanelItem shapes(float x, float y, int answer) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "rooms/table/colour_cue.h"
 #include "rooms/table/departure.h"
 #include "rooms/table/hit_rect.h"
 #include "rooms/table/view_rule.h"
@@ -100,6 +101,7 @@ struct PanelItem {
   bool additive = false;
   std::vector<const char*> texts;     // CycleText
   std::vector<Colour3> colours;       // CycleColour, position 1 first
+  std::vector<ColourCue> cues;        // CycleColour: each colour's second sign, as `colours`
   std::vector<const char*> pictures;  // CyclePicture: room files for positions 2, 3, ...
   // Toggle: 1 selected, 0 not. Cycling: the position (from 1) that is right.
   int answer = 1;

@@ -17,8 +17,10 @@
 //   buttons.h   menu and HUD buttons
 //   text.h      fonts, labels, handwriting, segment digits
 //   paint.h     the plain cairo helpers (art::paint: kPi, rad, circle, fillWith)
+//   colour_cues.h  the second signs of colours a player must tell apart (cuedColour)
 #include "tools/artgen/kit/buttons.h"
 #include "tools/artgen/kit/colour.h"
+#include "tools/artgen/kit/colour_cues.h"
 #include "tools/artgen/kit/coords.h"
 #include "tools/artgen/kit/doors.h"
 #include "tools/artgen/kit/paint.h"

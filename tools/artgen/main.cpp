@@ -119,17 +119,23 @@ int main(int argc, char** argv) {
           if (j.picture) {
             art::PictureNotes notes;
             err = art::renderPicture(*j.picture, j.scale, full.string(), &notes);
-            // The door areas, once per picture, beside the tree the game ships.
-            const fs::path side = root / art::doorAreaPath(j.picture->path);
-            if (err.empty() && j.scale == 1 && !notes.doors.empty()) {
-              if (ensureParent(side, err)) {
+            // The door areas and the colour sets, once per picture, beside the tree the
+            // game ships; a picture that no longer declares any loses its old file.
+            const std::pair<std::string, std::string> sides[] = {
+                {art::doorAreaPath(j.picture->path),
+                 notes.doors.empty() ? "" : art::doorAreaText(notes)},
+                {art::colourSetPath(j.picture->path), art::colourSetText(notes)}};
+            for (const auto& [path, text] : sides) {
+              const fs::path side = root / path;
+              if (!err.empty() || j.scale != 1) break;
+              if (text.empty()) {
+                std::error_code ec;
+                fs::remove(side, ec);
+              } else if (ensureParent(side, err)) {
                 std::ofstream out(side, std::ios::binary);
-                out << art::doorAreaText(notes);
+                out << text;
                 if (!out) err = "cannot write " + side.string();
               }
-            } else if (err.empty() && j.scale == 1) {
-              std::error_code ec;
-              fs::remove(side, ec);
             }
           } else if (!j.sound->write(full.string())) {
             err = "sound writer failed";

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "rooms/table/colour_cue.h"
+
 namespace art {
 
 using Painter = std::function<void(cairo_t* cr)>;
@@ -37,6 +39,15 @@ void declareDoorArea(cairo_t* cr, Area door, Area view);
 // solving changed (an item taken, a fire put out, a lock's light turned green), where the
 // exit picture may differ from the view its row draws it from. Written beside the door areas.
 void declareSolvedArea(cairo_t* cr, Area area);
+
+// Called while painting a picture where the player must tell colours apart: `sample` is a
+// patch of one colour of the set `set` (the lamps of a room, say), and `cueArea` the square
+// where the second sign it carries is drawn (game::ColourCue::None: it carries none). Each
+// set's colours must stay apart for every kind of colour blindness, or carry signs that
+// differ. Written beside the picture, in colour_sets/<picture path>.txt, for the test that
+// checks it.
+void declareColour(cairo_t* cr, const std::string& set, Area sample,
+                   game::ColourCue cue = game::ColourCue::None, Area cueArea = {});
 
 // Declares a sound file written by a generator that gets the full output path.
 void sound(const std::string& path, std::function<bool(const std::string& fullPath)> write);

@@ -26,6 +26,13 @@ std::string retinaPath(const std::string& path);
 struct PictureNotes {
   std::vector<Area> doors, views;
   std::vector<Area> solved;
+  struct Colour {
+    std::string set;
+    Area sample;
+    game::ColourCue cue;
+    Area cueArea;
+  };
+  std::vector<Colour> colours;
 };
 
 // Renders one picture at the given pixel scale and writes it; returns an error text or "".
@@ -36,5 +43,9 @@ std::string renderPicture(const PictureSpec& spec, double scale, const std::stri
 // The side file of a picture's door areas, relative to the output root; and its text.
 std::string doorAreaPath(const std::string& picturePath);
 std::string doorAreaText(const PictureNotes& notes);
+// The side file of a picture's colour sets, and its text: one line a colour,
+// "colour SET x y w h cue NAME x y w h".
+std::string colourSetPath(const std::string& picturePath);
+std::string colourSetText(const PictureNotes& notes);
 
 }  // namespace art

@@ -88,6 +88,29 @@ void declareSolvedArea(cairo_t* cr, Area area) {
   if (tNotes) tNotes->solved.push_back(deviceBox(cr, area, tScale));
 }
 
+void declareColour(cairo_t* cr, const std::string& set, Area sample, game::ColourCue cue,
+                   Area cueArea) {
+  if (tNotes)
+    tNotes->colours.push_back(
+        {set, deviceBox(cr, sample, tScale), cue, deviceBox(cr, cueArea, tScale)});
+}
+
+std::string colourSetPath(const std::string& picturePath) {
+  return "colour_sets/" + picturePath + ".txt";
+}
+
+std::string colourSetText(const PictureNotes& notes) {
+  std::string out;
+  char line[256];
+  for (const PictureNotes::Colour& c : notes.colours) {
+    const Area &s = c.sample, &q = c.cueArea;
+    std::snprintf(line, sizeof line, "colour %s %.2f %.2f %.2f %.2f cue %s %.2f %.2f %.2f %.2f\n",
+                  c.set.c_str(), s.x, s.y, s.w, s.h, game::cueName(c.cue), q.x, q.y, q.w, q.h);
+    out += line;
+  }
+  return out;
+}
+
 std::string doorAreaPath(const std::string& picturePath) {
   return "door_areas/" + picturePath + ".txt";
 }

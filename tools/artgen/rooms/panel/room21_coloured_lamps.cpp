@@ -1,6 +1,7 @@
 // Room 21: a dim attic. Three lamps hang from the beam over the door and shine red, green and
-// blue, left to right. The panel (the wall screen on the left) has three squares to colour
-// in the same order.
+// blue, left to right, each glass marked with its colour's sign (a triangle, a circle, a
+// diamond), the same sign the panel's colour shows. The panel (the wall screen on the left)
+// has three squares to colour in the same order.
 #include "tools/artgen/kit.h"
 #include "tools/artgen/kit/paint.h"
 #include "tools/artgen/registry.h"
@@ -12,8 +13,12 @@ using namespace art::kit;
 using namespace art::panel;
 using art::paint::circle;
 
-// A bulb on a cord from the ceiling, its glass lit in `light`, the wall round it tinted.
-void colouredLamp(cairo_t* cr, double cx, double cordTop, double bulbY, Colour light) {
+constexpr double kBulbR = 11, kSignSize = 9;
+
+// A bulb on a cord from the ceiling, its glass lit in `light` and marked with `cue`, the wall
+// round it tinted.
+void colouredLamp(cairo_t* cr, double cx, double cordTop, double bulbY, Colour light,
+                  game::ColourCue cue) {
   cairo_move_to(cr, cx, cordTop);
   cairo_line_to(cr, cx, bulbY - 14);
   set(cr, pal::ink);
@@ -21,16 +26,19 @@ void colouredLamp(cairo_t* cr, double cx, double cordTop, double bulbY, Colour l
   cairo_stroke(cr);
   lightGlow(cr, cx, bulbY, 48, light, 0.55);
   // Brass cap, then the glowing glass.
-  roundedRect(cr, cx - 5, bulbY - 15, 10, 8, 2);
+  roundedRect(cr, cx - 5, bulbY - kBulbR - 6, 10, 8, 2);
   fillOutline(cr, pal::brass, darker(pal::brass, 0.55), 1);
-  circle(cr, cx, bulbY, 9);
-  cairo_pattern_t* g = cairo_pattern_create_radial(cx - 2, bulbY - 3, 1, cx, bulbY, 10);
+  circle(cr, cx, bulbY, kBulbR);
+  cairo_pattern_t* g = cairo_pattern_create_radial(cx - 2, bulbY - 3, 1, cx, bulbY, kBulbR + 1);
   addStop(g, 0, lighter(light, 0.75));
   addStop(g, 1, light);
   art::paint::fillWith(cr, g, true);
   set(cr, darker(light, 0.5));
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
+  // The glass's lower rim, below the sign, is the lamp's colour as the player sees it.
+  cuedColour(cr, "lamps", {cx - 3, bulbY + kSignSize / 2 + 1.5, 6, 3}, cue, cx, bulbY, kSignSize,
+             darker(light, 0.92));
 }
 
 // A plain slatted crate: the kit's box without its lid and lock, with plank seams and a
@@ -74,9 +82,9 @@ void view(cairo_t* cr, bool open) {
     cairo_rectangle(cr, -40, -50, 400, 420);
     cairo_set_source_rgba(cr, 0.05, 0.04, 0.08, 0.25);
     cairo_fill(cr);
-    colouredLamp(cr, 132, 14, 58, rgb(0xE8302A));
-    colouredLamp(cr, 182, 14, 58, rgb(0x34D35A));
-    colouredLamp(cr, 232, 14, 58, rgb(0x3A6CF0));
+    colouredLamp(cr, 132, 14, 58, rgb(0xE8302A), game::ColourCue::Triangle);
+    colouredLamp(cr, 182, 14, 58, rgb(0x34D35A), game::ColourCue::Circle);
+    colouredLamp(cr, 232, 14, 58, rgb(0x3A6CF0), game::ColourCue::Diamond);
   }
   roomFinish(cr);
 }

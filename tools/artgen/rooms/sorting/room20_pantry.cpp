@@ -208,9 +208,21 @@ void view(cairo_t* cr, bool open) {
     // Left: the grape basket. Right: the basket for anything orange.
     art::sorting::binIn(
         cr, art::sorting::zoneOf(20, game::Bin::Left), art::sorting::BinStyle::Basket,
-        rgb(0xC9A25A), [](cairo_t* c, double w, double h) { grapes(c, w / 2, h * 0.14, h * 0.8); });
+        rgb(0xC9A25A), [](cairo_t* c, double w, double h) {
+          grapes(c, w / 2, h * 0.14, h * 0.8);
+          // The second berry of the top row, below its highlight.
+          const double r = h * 0.8 * 0.12, x = w / 2 - 0.875 * r, y = h * 0.14 + r * 1.5;
+          art::declareColour(c, "signs", {x - r * 0.3, y + r * 0.1, r * 0.6, r * 0.4});
+        });
+    // Purple and orange are what sets the two signs apart: they must stay apart for every
+    // player (shape alone would not tell which basket takes the leaf).
     art::sorting::binIn(cr, art::sorting::zoneOf(20, game::Bin::Right),
-                        art::sorting::BinStyle::Basket, rgb(0xC9A25A), orangeSplash);
+                        art::sorting::BinStyle::Basket, rgb(0xC9A25A),
+                        [](cairo_t* c, double w, double h) {
+                          orangeSplash(c, w, h);
+                          const double r = std::min(w, h) * 0.3;
+                          art::declareColour(c, "signs", {w / 2 - 2, h * 0.48 + r * 0.2, 4, 3});
+                        });
   }
   roomFinish(cr);
 }
