@@ -55,6 +55,9 @@ void escutcheonAndHandle(cairo_t* cr, double hx, double hy, double s, Colour met
   keyhole(cr, hx, hy + s * 1.15, s * 0.7);
 }
 
+// How far down an arched leaf its round top reaches, as a share of the leaf's height.
+constexpr double kArchDepth = 0.22;
+
 // The four-panel, plank or iron face of a door leaf, drawn into a quad (so it works both
 // flat and swung open).
 void leafFace(cairo_t* cr, const Quad& q, DoorStyle style, Colour wood, bool arched, double shade) {
@@ -64,10 +67,10 @@ void leafFace(cairo_t* cr, const Quad& q, DoorStyle style, Colour wood, bool arc
       return;
     }
     q.moveTo(cr, 0, 1);
-    q.lineTo(cr, 0, 0.22);
+    q.lineTo(cr, 0, kArchDepth);
     for (int i = 0; i <= 16; ++i) {
       const double a = kPi - kPi * i / 16;
-      q.lineTo(cr, 0.5 + 0.5 * std::cos(a), 0.22 - 0.22 * std::sin(a));
+      q.lineTo(cr, 0.5 + 0.5 * std::cos(a), kArchDepth - kArchDepth * std::sin(a));
     }
     q.lineTo(cr, 1, 1);
     cairo_close_path(cr);
@@ -358,13 +361,16 @@ void door(cairo_t* cr, double x, double y, double w, double h, DoorStyle style, 
     cairo_rectangle(cr, ox, oy + oh - 5, ow, 5);
     set(cr, withAlpha(pal::daylight, 0.55));
     cairo_fill(cr);
-    // The leaf: its far edge is shorter, the hinge edge stays on the jamb.
+    // The leaf: its far edge is shorter, the hinge edge stays on the jamb. An arched leaf
+    // keeps its round top, foreshortened as the leaf swings.
     const double shrink = oh * 0.045;
     const Quad q{{ox, fx, fx, ox}, {top, top + shrink, oy + oh - shrink * 0.6, oy + oh}};
-    leafFace(cr, q, style, wood, false, 0.3);
-    // Its thickness along the free edge, catching the light.
-    cairo_move_to(cr, q.x[1], q.y[1]);
-    cairo_line_to(cr, q.x[1] + 3, q.y[1] + 1);
+    leafFace(cr, q, style, wood, arched, 0.3);
+    // Its thickness along the free edge, catching the light (below the round top).
+    double ex, ey;
+    q.at(1, arched ? kArchDepth : 0, ex, ey);
+    cairo_move_to(cr, ex, ey);
+    cairo_line_to(cr, ex + 3, ey + 1);
     cairo_line_to(cr, q.x[2] + 3, q.y[2] - 1);
     cairo_line_to(cr, q.x[2], q.y[2]);
     cairo_close_path(cr);

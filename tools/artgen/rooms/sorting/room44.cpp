@@ -273,8 +273,10 @@ void view(cairo_t* cr, bool open) {
             roomY(kFloorTop));
   {
     ScreenCoords sc(cr);
-    ceilingHatch(cr, 142, 240);
-    window(cr, 26, 16, 64, 60, false, pal::sage);
+    // The hatch clears the curtain rod, which stands wholly below the ceiling.
+    ceilingHatch(cr, 186, 152);
+    // Small enough that its curtains end above the cards on the shelf.
+    window(cr, 28, 16, 60, 52, false, pal::sage);
     framedPicture(cr, 168, 20, 56, 44, pal::oak);
     door(cr, kDoorX, kDoorY, kDoorW, kDoorH, DoorStyle::Panelled, open, pal::oak);
     restShelf(cr, restYOf(kRoom), 22, 258, pal::walnut);

@@ -257,9 +257,11 @@ void view(cairo_t* cr, bool open) {
   roomShell(cr, rgb(0xE9E1D0), WallPattern::Bricks, FloorKind::Tiles, pal::stone, roomY(kFloorTop));
   {
     ScreenCoords sc(cr);
-    ceilingHatch(cr, 142, 240);
-    window(cr, 30, 14, 58, 62, false, pal::moss);
-    hangingLamp(cr, 176, 52, 46, true);
+    // The window's curtains end above the cards on the shelf; the lamp hangs between the
+    // curtain rod and the hatch, each wholly on screen.
+    ceilingHatch(cr, 200, 124);
+    window(cr, 30, 18, 56, 50, false, pal::moss);
+    hangingLamp(cr, 127, 52, 40, true);
     door(cr, kDoorX, kDoorY, kDoorW, kDoorH, DoorStyle::Plank, open, pal::oak);
     restShelf(cr, restYOf(kRoom), 22, 258, pal::walnut);
 

@@ -342,12 +342,21 @@ void restShelf(cairo_t* cr, double restY, double x1, double x2, Colour wood) {
 }
 
 void ceilingHatch(cairo_t* cr, double cx, double w, Colour wood) {
-  const double h = 12;
-  roundedRect(cr, cx - w / 2, -2, w, h, 2);
-  fillOutline(cr, darker(wood, 0.2), darker(wood, 0.6), 1.5);
-  cairo_rectangle(cr, cx - w / 2 + 4, -2, w - 8, h - 4);
-  set(cr, darker(wood, 0.8));
+  // Whole on screen, clear of the top edge: a framed slot with its flap hanging open.
+  const double top = 4, h = 14, x = cx - w / 2;
+  softShadow(cr, x, top, w, h, 2, 4, 0.35, 1, 2);
+  roundedRect(cr, x, top, w, h, 3);
+  fillOutline(cr, darker(wood, 0.1), darker(wood, 0.6), 1.5);
+  roundedRect(cr, x + 5, top + 3.5, w - 10, h - 7, 1.5);
+  set(cr, darker(wood, 0.85));
   cairo_fill(cr);
+  // The flap, swung down from the slot's far edge.
+  cairo_move_to(cr, x + 5, top + h - 3.5);
+  cairo_line_to(cr, x + w - 5, top + h - 3.5);
+  cairo_line_to(cr, x + w - 9, top + h + 3);
+  cairo_line_to(cr, x + 9, top + h + 3);
+  cairo_close_path(cr);
+  fillOutline(cr, lighter(wood, 0.15), darker(wood, 0.6), 1.2);
 }
 
 // ------------------------------------------------------------------ small helpers
