@@ -35,10 +35,19 @@ void leaf(cairo_t* cr, double x, double y, double angle, double len, Colour c) {
 }
 
 // The vine: a spiral from the centre to the bezel, turning one and a half times, so every
-// ring holds a piece of it at a different angle.
+// ring holds a piece of it at a different angle. It winds round inside each ring and runs
+// straight out across every ring border: a ring turned off its angle leaves two stubs side
+// by side, where a vine running along the border would seem to go on.
 void vine(cairo_t* cr, Colour c) {
-  auto at = [](double t, double& x, double& y, double& a) {
-    const double r = 10 + 120 * t, th = rad(-90 + 560 * t);
+  // t where the vine crosses the borders at radius 37.5, 75 and 112.5, evenly spaced.
+  constexpr double kFirstBorder = (37.5 - 10) / 120, kSpacing = 37.5 / 120;
+  const double phase = 2 * kPi / kSpacing;
+  auto turn = [&](double t) {  // its turning slows to nothing at each border
+    return t - std::sin(phase * (t - kFirstBorder)) / phase;
+  };
+  const double turn0 = turn(0);
+  auto at = [&](double t, double& x, double& y, double& a) {
+    const double r = 10 + 120 * t, th = rad(-90 + 560 * (turn(t) - turn0));
     x = r * std::cos(th);
     y = r * std::sin(th);
     a = th;
