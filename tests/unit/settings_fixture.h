@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "game/gamesettings.h"
 #include "game/settings_json.h"
@@ -22,6 +23,16 @@ using nlohmann::json;
 struct FaultyStorage : qm::FileStorage {
   using FileStorage::FileStorage;
   bool copiesFail = false;  // a full disk: no copy of a damaged file can be kept
+  // Files whose reads are refused, as a file of mode 000 refuses a player (root included).
+  std::set<std::string> refused;
+  qm::ReadResult readChecked(const std::string& name, size_t maxBytes) override {
+    if (!refused.count(name) || !fs::exists(fs::path(documentsDir()) / name))
+      return FileStorage::readChecked(name, maxBytes);
+    qm::ReadResult r;
+    r.status = qm::ReadStatus::Unreadable;
+    r.error = "Permission denied";
+    return r;
+  }
   std::optional<std::string> keepCopy(const std::string& name, const std::string& suffix) override {
     if (copiesFail) return std::nullopt;
     return FileStorage::keepCopy(name, suffix);

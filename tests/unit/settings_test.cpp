@@ -234,6 +234,28 @@ TEST_F(SettingsFixture, AFileWithoutReadPermissionIsNeverWrittenOver) {
   EXPECT_EQ(log.lines.size(), 1u);
 }
 
+// The same, wherever the game runs (root reads files of mode 000): a settings file or a
+// backup that refuses to be read is left exactly as it is by every save.
+TEST_F(SettingsFixture, AFileThatRefusesToBeReadIsNeverWrittenOver) {
+  for (const char* name : {"settings.json", "settings.json.bak"}) {
+    SCOPED_TRACE(name);
+    SetUp();
+    json mine = game::firstRunSettings();
+    mine["lastLevelOpened"] = 17;
+    writeFile("settings.json", mine.dump());
+    writeFile("settings.json.bak", mine.dump());
+    storage->refused = {name};
+    restart();
+    game::gamesettings().raiseLastLevelOpened(18);
+    game::gamesettings().save();
+    game::gamesettings().setSoundOn(false);
+    game::gamesettings().save();
+    EXPECT_EQ(bytesOf(name), mine.dump());
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("cannot be read"), std::string::npos) << log.lines[0];
+  }
+}
+
 TEST_F(SettingsFixture, TheBackupHoldsThePreviousGoodGeneration) {
   game::loadSettings(*storage, &log);
   const std::string first = bytesOf("settings.json");
