@@ -38,14 +38,14 @@ bool space(char c) {
 }
 
 // The end of the JSON value that starts at `at`: past its closing quote or bracket, or at the
-// first byte that cannot be part of a number or word. npos when the text ends first.
-size_t valueEnd(const std::string& s, size_t at) {
-  if (at >= s.size()) return std::string::npos;
+// first byte that cannot be part of a number or word. npos when `limit` comes first.
+size_t valueEnd(const std::string& s, size_t at, size_t limit) {
+  if (at >= limit) return std::string::npos;
   const char first = s[at];
   if (first == '"' || first == '{' || first == '[') {
     int depth = 0;
     bool inString = false, escaped = false;
-    for (size_t i = at; i < s.size(); ++i) {
+    for (size_t i = at; i < limit; ++i) {
       const char c = s[i];
       if (inString) {
         if (escaped)
@@ -67,8 +67,8 @@ size_t valueEnd(const std::string& s, size_t at) {
     return std::string::npos;
   }
   size_t i = at;
-  while (i < s.size() && !space(s[i]) && s[i] != ',' && s[i] != '}' && s[i] != ']') ++i;
-  return i < s.size() ? i : std::string::npos;
+  while (i < limit && !space(s[i]) && s[i] != ',' && s[i] != '}' && s[i] != ']') ++i;
+  return i < limit ? i : std::string::npos;
 }
 
 size_t skipSpace(const std::string& s, size_t i) {
@@ -119,17 +119,22 @@ json scanDamagedSettings(const std::string& s) {
   size_t i = skipSpace(s, 0);
   if (i >= s.size() || s[i] != '{') return found;
   ++i;
+  // In the game's own layout a member ends before the next one's line: no value is looked for
+  // past it, and that line is found once, so that the scan of any text stays linear.
+  size_t next = 0;
   while (i < s.size()) {
     // One member: "key": value, then a comma or the closing brace.
     bool read = false, last = false;
     size_t at = skipSpace(s, i);
-    size_t keyEnd = at < s.size() && s[at] == '"' ? valueEnd(s, at) : std::string::npos;
+    if (next != std::string::npos && next <= at) next = s.find("\n  \"", at + 1);
+    const size_t limit = next == std::string::npos ? s.size() : next;
+    size_t keyEnd = at < s.size() && s[at] == '"' ? valueEnd(s, at, limit) : std::string::npos;
     if (keyEnd != std::string::npos) {
       json key = parsePart(s, at, keyEnd);
       size_t colon = skipSpace(s, keyEnd);
       if (key.is_string() && colon < s.size() && s[colon] == ':') {
         size_t begin = skipSpace(s, colon + 1);
-        size_t end = valueEnd(s, begin);
+        size_t end = valueEnd(s, begin, limit);
         size_t after = end == std::string::npos ? end : skipSpace(s, end);
         if (after < s.size() && (s[after] == ',' || s[after] == '}')) {
           json value = parsePart(s, begin, end);
@@ -144,7 +149,6 @@ json scanDamagedSettings(const std::string& s) {
     if (last) break;
     if (!read) {
       // Past the damage: the next member of the game's own layout, if there is one.
-      size_t next = s.find("\n  \"", at + 1);
       if (next == std::string::npos) break;
       i = next + 3;
     }

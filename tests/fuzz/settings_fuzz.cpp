@@ -112,13 +112,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const int loaded = s.lastLevelOpened();
   check(loaded >= 1 && loaded <= game::roomCount());
+  // A whole good save (of this build or an earlier one) needs no repair; any other file is
+  // repaired, and progress is then at least what it or its backup holds.
   nlohmann::json whole;
   std::string why;
   const bool decoded = game::decodeSettings(bytes, &whole, &why);
+  bool good = decoded;
+  if (good) {
+    game::migrateSettings(whole);
+    good = game::repairSettings(whole, nlohmann::json::object()).empty();
+  }
   const nlohmann::json held = game::scanDamagedSettings(bytes);
   if (!decoded && held.contains("lastLevelOpened"))
     check(loaded >= held["lastLevelOpened"].get<double>());
-  if (backup == 1) check(loaded >= 17);
+  if (backup == 1 && !good) check(loaded >= 17);
   s.raiseLastLevelOpened(loaded < game::roomCount() ? loaded + 1 : game::roomCount());
   s.setRatedUsCount(s.ratedUsCount() + 1);
   s.save();
@@ -128,11 +135,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   check(after["lastLevelOpened"].get<double>() >= loaded);
   if (backup == 2 && storage.files[game::kSettingsBackupFile] != bytes) {
     const std::string kept = std::string(game::kSettingsBackupFile) + game::kCorruptSuffix;
-    bool good = decoded;
-    if (good) {
-      game::migrateSettings(whole);
-      good = game::repairSettings(whole, nlohmann::json::object()).empty();
-    }
     check(good || (storage.files.count(kept) && storage.files[kept] == bytes));
   }
   game::resetGameSettings();
