@@ -283,6 +283,13 @@ std::optional<RendererMemory> RendererCheck::probe() {
   return parseProbeAnswer(out, found_.machine);
 }
 
+std::optional<RendererMemory> readRendererMemory(const std::string& documentsDir) {
+  const ReadResult r =
+      readRegularFile(sdl::joinPath(documentsDir, kRendererMemoryFile), kSmallFileBytes, false);
+  if (r.status != ReadStatus::Ok) return std::nullopt;
+  return parseRendererMemory(r.bytes);
+}
+
 RendererOutcome createRenderer(SDL_Window* window, const std::string& documentsDir) {
 #ifdef __EMSCRIPTEN__
   // In a web page: WebGL when the browser offers it, else SDL's software renderer onto the
@@ -302,13 +309,7 @@ RendererOutcome createRenderer(SDL_Window* window, const std::string& documentsD
   const char* driver = SDL_GetCurrentVideoDriver();
   f.machine = machineFingerprint(driver ? driver : "");
   f.gpuDevice = hasGpuDevice();
-  if (!documentsDir.empty()) {
-    // A few bytes of the game's own: a link, a FIFO or a huge file there is as good as none,
-    // and a damaged one only means deciding afresh.
-    const ReadResult r =
-        readRegularFile(sdl::joinPath(documentsDir, kRendererMemoryFile), kSmallFileBytes, false);
-    if (r.status == ReadStatus::Ok) f.memory = parseRendererMemory(r.bytes);
-  }
+  if (!documentsDir.empty()) f.memory = readRendererMemory(documentsDir);
   const RendererPlan plan = planRenderer(f);
 
   RendererOutcome out;

@@ -34,6 +34,9 @@ constexpr const char* kRendererMemoryFile = "renderer.txt";
 std::string formatRendererMemory(const RendererMemory& m);
 // Nothing when the text is not such a file.
 std::optional<RendererMemory> parseRendererMemory(const std::string& text);
+// What the folder's renderer.txt remembers. A few bytes of the game's own: a link, a FIFO,
+// a device or a huge file there is as good as none, and a damaged one means deciding afresh.
+std::optional<RendererMemory> readRendererMemory(const std::string& documentsDir);
 
 struct RendererFacts {
   std::string forced;                    // QM_RENDERER: "software", "accelerated" or empty

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "foreign_files.h"
+#include "platform/analytics_file.h"
 #include "platform/file_storage.h"
 #include "platform/headless/headless_backend.h"
 
@@ -116,6 +117,24 @@ TEST_F(LinkFixture, TheSettingsFileMayLeadOnlyToThePlayersOwnRegularFile) {
     EXPECT_NE(log.lines.back().find("settings.json is a link to"), std::string::npos)
         << log.lines.back();
   }
+}
+
+// The analytics file is appended to, never through a link, and a FIFO at its name cannot hold
+// the game up.
+TEST_F(LinkFixture, AnalyticsAreWrittenOnlyToAPlainFileOfTheFolder) {
+  for (const Target& t : targets()) {
+    SCOPED_TRACE(t.what);
+    fs::remove_all(dir / "analytics.jsonl");
+    fs::create_symlink(t.path, dir / "analytics.jsonl");
+    qm::FileAnalytics(dir.string(), nullptr).designEvent("room1:solved");
+    expectUntouched(t);
+    EXPECT_TRUE(isKind(dir / "analytics.jsonl", S_IFREG));
+    EXPECT_NE(bytesOf(dir / "analytics.jsonl").find("room1:solved"), std::string::npos);
+  }
+  fs::remove_all(dir / "analytics.jsonl");
+  ASSERT_EQ(::mkfifo((dir / "analytics.jsonl").c_str(), 0600), 0);
+  qm::FileAnalytics(dir.string(), nullptr).designEvent("room1:solved");  // returns at once
+  EXPECT_TRUE(isKind(dir / "analytics.jsonl", S_IFIFO));
 }
 
 // The files the game reads cannot make it wait or fill its memory.

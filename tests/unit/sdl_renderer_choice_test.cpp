@@ -1,11 +1,13 @@
 // The renderer choice: no GL context on a normal start, the decision remembered in a file of
 // its own, QM_RENDERER forcing either way, and the later check that runs in a child process.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/sdl/renderer_choice.h"
@@ -110,6 +112,36 @@ TEST_F(RendererCheckRun, WritesWhatWasFoundOnlyWhenItChanged) {
   fs::remove(dir_ / kRendererMemoryFile);
   RendererCheck(dir_.string(), found, found, "", 0).wait();
   EXPECT_FALSE(fs::exists(dir_ / kRendererMemoryFile));
+}
+
+// renderer.txt is the game's own: what is not a plain file of the folder is not read, and
+// nothing planted there can hold up the start.
+TEST_F(RendererCheckRun, TheMemoryIsReadOnlyFromAPlainFile) {
+  const RendererMemory m{true, kMachine, "no GPU device"};
+  const fs::path elsewhere = dir_ / "elsewhere.txt";
+  std::ofstream(elsewhere) << formatRendererMemory(m);
+  const fs::path file = dir_ / kRendererMemoryFile;
+  std::ofstream(file) << formatRendererMemory(m);
+  EXPECT_EQ(readRendererMemory(dir_.string()), m);
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+  };
+  const Case cases[] = {
+      {"a link to a good file", [&] { fs::create_symlink(elsewhere, file); }},
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"a folder", [&] { fs::create_directory(file); }},
+      {"a huge file",
+       [&] {
+         std::ofstream(file) << formatRendererMemory(m);
+         fs::resize_file(file, std::uintmax_t(1) << 32);
+       }},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(file);
+    c.plant();
+    EXPECT_FALSE(readRendererMemory(dir_.string()).has_value()) << c.what;
+  }
 }
 
 #ifdef QM_BUILD_DIR
