@@ -141,6 +141,27 @@ TEST_F(EngineFixture, FocusSendsTheRestOfTheTouchToItsHolderAlone) {
   EXPECT_EQ(got, (std::vector<std::string>{"other"}));
 }
 
+// Taking focus ends the dispatch of that phase even when the handler does not claim it.
+TEST_F(EngineFixture, AHandlerThatTakesFocusKeepsTheTouchFromWhatLiesBeneath) {
+  std::vector<std::string> got;
+  auto beneath = qm::newRect(50, 50, 40, 40, {});
+  auto holder = qm::newRect(50, 50, 20, 20, {});
+  beneath->addTouchHandler([&](qm::TouchEvent& t) {
+    got.push_back(std::string("beneath ") + qm::phaseName(t.phase));
+    return true;
+  });
+  holder->addTouchHandler([&](qm::TouchEvent& t) {
+    got.push_back(std::string("holder ") + qm::phaseName(t.phase));
+    if (t.phase == qm::TouchPhase::Began) e->stage().setFocus(holder.get(), t.id);
+    return false;
+  });
+  e->stage().scenes().insert(beneath);
+  e->stage().scenes().insert(holder);
+  e->stage().dispatchTouch(qm::TouchPhase::Began, 5, 50, 50);
+  e->stage().dispatchTouch(qm::TouchPhase::Ended, 5, 50, 50);
+  EXPECT_EQ(got, (std::vector<std::string>{"holder began", "holder ended"}));
+}
+
 TEST_F(EngineFixture, EveryKeyListenerSeesTheSceneOfArrival) {
   e->scenes().gotoScene("a");
   e->frame(0);
