@@ -63,9 +63,21 @@ DisplayObject* Stage::focusOf(int touchId) const {
 
 void Stage::dispatchTouch(TouchPhase phase, int id, float x, float y) {
   if (phase == TouchPhase::Began) {
-    starts_[id] = {x, y};
     focus_.erase(id);
     unpress(id);
+    // A touch that begins off the canvas, in a window's margin, is not a touch on the game:
+    // the margins show only pictures that overhang the canvas, and nothing there is meant to
+    // be tapped. Nothing gets any of its phases, wherever the finger goes after.
+    if (!kCanvas.contains(x, y)) {
+      offCanvas_.insert(id);
+      starts_.erase(id);
+      return;
+    }
+    offCanvas_.erase(id);
+    starts_[id] = {x, y};
+  } else if (offCanvas_.count(id)) {
+    if (phase != TouchPhase::Moved) offCanvas_.erase(id);
+    return;
   }
   Point start = starts_.count(id) ? starts_[id] : Point{x, y};
   TouchEvent e;

@@ -3,6 +3,7 @@
 // until one claims, focus capture, hidden objects take nothing.
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/display.h"
 
@@ -24,8 +25,9 @@ class Stage {
   void releaseFocus(int touchId);
   DisplayObject* focusOf(int touchId) const;
 
-  // Delivers one phase of a touch. A touch point off the canvas hits nothing; a touch that
-  // holds focus still follows the finger there.
+  // Delivers one phase of a touch. A touch that begins off the canvas (in a window's margin)
+  // is ignored to its end; a touch point off the canvas hits nothing; a touch that holds
+  // focus still follows the finger there.
   void dispatchTouch(TouchPhase phase, int id, float x, float y);
 
  private:
@@ -39,6 +41,7 @@ class Stage {
   GroupPtr root_, scenes_, overlays_, alerts_, debug_;
   std::map<int, std::weak_ptr<DisplayObject>> focus_;
   std::map<int, Point> starts_;
+  std::set<int> offCanvas_;  // touches that began off the canvas
 };
 
 // The visible objects with handlers under a stage point, topmost first.

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <set>
 
 #include "platform/file_storage.h"
 #include "platform/sdl/controls.h"
@@ -80,17 +79,8 @@ class InputPump {
 
   double nowMs() const { return double(SDL_GetTicks64() - start_); }
 
+  // Every touch goes on, margins too: the stage ignores one that begins off the canvas.
   void touch(TouchPhase phase, Point p, int id) {
-    // A touch that begins in a window's margin is not a touch on the game: the margins show
-    // only pictures that overhang the canvas, and nothing there is meant to be tapped.
-    if (phase == TouchPhase::Began && !kCanvas.contains(p.x, p.y)) {
-      ignored_.insert(id);
-      return;
-    }
-    if (ignored_.count(id)) {
-      if (phase != TouchPhase::Moved) ignored_.erase(id);
-      return;
-    }
     if (phase == TouchPhase::Moved) {
       pending_[id] = p;
       return;
@@ -154,7 +144,6 @@ class InputPump {
   SessionRecorder* rec_;
   Uint64 start_;
   std::map<int, Point> pending_;
-  std::set<int> ignored_;
   std::map<SDL_FingerID, int> fingers_;
 };
 

@@ -70,6 +70,18 @@ TEST_F(Canvas, NothingOffTheCanvasTakesATouchButAHeldTouchFollowsTheFinger) {
   touch(qm::TouchPhase::Ended, 600, 200);
   EXPECT_EQ(*stripSeen, "bme");
   EXPECT_EQ(*parkedSeen, "");
+  // A touch that begins in a margin, left of the screen or below it, stays ignored when the
+  // finger comes onto the canvas, and the next touch on the canvas is the strip's again.
+  stripSeen->clear();
+  for (qm::Point from : {qm::Point{-10, 200}, qm::Point{100, 490}}) {
+    touch(qm::TouchPhase::Began, from.x, from.y);
+    touch(qm::TouchPhase::Moved, 100, 200);
+    touch(qm::TouchPhase::Ended, 100, 200);
+  }
+  EXPECT_EQ(*stripSeen, "");
+  touch(qm::TouchPhase::Began, 100, 200);
+  touch(qm::TouchPhase::Ended, 100, 200);
+  EXPECT_EQ(*stripSeen, "be");
 }
 
 TEST_F(Canvas, PressedButtonIsDarkerWhileTheFingerRestsOnIt) {
