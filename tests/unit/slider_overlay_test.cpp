@@ -1,8 +1,11 @@
 // The slider overlay: its group and strips as a slider room builds them, where they sit in
 // the room's drawing order, and the drag rules that no slider room's layout can reach
 // (bounds taken once from strip 1, a strip that starts outside them).
+#include <set>
+
 #include "menus_harness.h"
 #include "rooms/framework/korvath_map.h"
+#include "rooms/table/room_table.h"
 
 namespace {
 
@@ -100,6 +103,54 @@ TEST(slider_overlay, RoomsBuildFourStripsInOneGroupBetweenRoomViewAndHud) {
     EXPECT_LT(home, pad);
     EXPECT_LT(pad, exit);
   }
+}
+
+// The strips show through the panel's window alone, which is exactly where the four stand at
+// rest: a strip slid up or down is cut off there, never drawn over the OK button or the HUD.
+TEST(slider_overlay, StripsAreDrawnInsideTheWindowTheyFillAtRest) {
+  int rooms = 0;
+  for (const game::RoomEntry& room : game::roomTable().entries()) {
+    if (room.family != game::Family::Slider) continue;
+    ++rooms;
+    const std::string scene = "level" + std::to_string(room.number);
+    SCOPED_TRACE(scene);
+    GameRun g(inRoom(scene.c_str()));
+    const game::ViewRule* open = room.ruleFor(game::Action::OpenSlider);
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(g.run("tap " + std::to_string((open->rect.x1 + open->rect.x2) / 2) + " " +
+                      std::to_string((open->rect.y1 + open->rect.y2) / 2) + "\nwait 400"))
+        << g.errors;
+    auto* overlay = dynamic_cast<qm::Group*>(g.find("slider overlay"));
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(overlay->effectivelyVisible());
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    std::set<const qm::PictureHandle*> strips;
+    for (auto& child : overlay->children()) {
+      auto* strip = dynamic_cast<qm::Picture*>(child.get());
+      ASSERT_NE(strip, nullptr);
+      const qm::Point at = strip->worldPosition();
+      left = std::min(left, at.x - strip->width / 2);
+      right = std::max(right, at.x + strip->width / 2);
+      top = std::min(top, at.y - strip->height / 2);
+      bottom = std::max(bottom, at.y + strip->height / 2);
+      strips.insert(strip->handle().get());
+    }
+    int depth = 0, drawn = 0;
+    qm::Box window;
+    for (const qm::DrawCmd& d : g.engine().drawList()) {
+      if (d.type == qm::DrawCmd::ClipPush) ++depth, window = d.box;
+      if (d.type == qm::DrawCmd::ClipPop) --depth;
+      if (d.type != qm::DrawCmd::Picture || !strips.count(d.picture.get())) continue;
+      ++drawn;
+      EXPECT_EQ(depth, 1) << "a strip drawn outside the panel's window";
+      EXPECT_FLOAT_EQ(window.x, left);
+      EXPECT_FLOAT_EQ(window.x + window.w, right);
+      EXPECT_FLOAT_EQ(window.y, top);
+      EXPECT_FLOAT_EQ(window.y + window.h, bottom);
+    }
+    EXPECT_EQ(drawn, 4);
+  }
+  EXPECT_GT(rooms, 0);
 }
 
 // Four bare strips on the stage's overlay layer, driven by real touches.
