@@ -298,6 +298,47 @@ TEST_F(MusicStream, AShortSoundPlaysOnceWholeAndTheChannelComesFree) {
   EXPECT_NEAR(heard, made, 2) << "of " << frames << " frames";
 }
 
+// A channel's volume is its own: the same sound played on the music channel turned down to
+// nothing and on the touch channel at half is heard at half, not at full or not at all.
+TEST_F(MusicStream, EachChannelPlaysAtItsOwnVolume) {
+  if (!fs::exists(fs::path(QM_BUILD_DIR) / "assets/audio/touch.aac"))
+    GTEST_SKIP() << "no assets drawn yet";
+  std::vector<int16_t> whole;
+  int rate = 0, channels = 0;
+  ASSERT_TRUE(decodeAdtsAac(*assetBytes("assets/audio/touch.aac"), whole, rate, channels));
+  const fs::path out =
+      fs::temp_directory_path() / ("qm_volume_" + std::to_string(getpid()) + ".raw");
+  SdlAudio::settle();
+  const Env driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", out.string()),
+      pace("SDL_DISKAUDIODELAY", "1");
+  {
+    SdlAudio audio(QM_BUILD_DIR, nullptr);
+    const int touch = audio.loadSound("assets/audio/touch.aac");
+    ASSERT_GE(touch, 0);
+    audio.reserveChannels(2);
+    audio.setVolume(1, 0);
+    audio.setVolume(2, 0.5f);
+    audio.play(1, touch, false);
+    audio.play(2, touch, false);
+    if (audio.silent()) GTEST_SKIP() << "no disk audio driver";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((audio.playing(1) || audio.playing(2)) && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  SdlAudio::settle();
+  std::vector<int16_t> got(fileSize(out) / 2);
+  std::ifstream(out, std::ios::binary)
+      .read(reinterpret_cast<char*>(got.data()), long(got.size() * 2));
+  fs::remove(out);
+  auto peak = [](const std::vector<int16_t>& s) {
+    int p = 0;
+    for (int16_t v : s) p = std::max(p, std::abs(int(v)));
+    return p;
+  };
+  ASSERT_GT(peak(whole), 1000);
+  EXPECT_NEAR(peak(got), peak(whole) / 2, peak(whole) / 10);
+}
+
 #endif
 
 TEST(SoundDecoders, RefuseWhatTheyCannotDecode) {
