@@ -9,6 +9,7 @@
 
 #include "app/game_host.h"
 #include "app/script_runner.h"
+#include "every_scene.h"
 #include "game/globals.h"
 #include "rooms/framework/hud_art.h"
 #include "rooms/framework/room_scene.h"
@@ -112,6 +113,25 @@ TEST_F(RoomFixture, ADraggedSortingItemIsDrawnAboveTheOthersUntilLetGo) {
   EXPECT_EQ(order(), "1342");
   play("up 230 130\ndown 60 110\nmove 70 120\n");
   EXPECT_EQ(order(), "2341");
+}
+
+// The hint key of every room shows that room's own hint, with the room's number in the event.
+TEST_F(RoomFixture, EveryRoomsHintKeyShowsItsOwnRowsHint) {
+  start("menu");
+  qm::Engine& e = host->engine();
+  for (const game::RoomEntry& room : game::roomTable().entries()) {
+    const std::string scene = "level" + std::to_string(room.number);
+    SCOPED_TRACE(scene);
+    while (e.alerts().count()) e.alerts().dismissTop();
+    if (!every_scene::open(e, scene)) continue;
+    e.frame(0);
+    play("expect scene " + scene +
+         "\ntap-on \"hint key\"\nexpect event \"Hint Seen:" + std::to_string(room.number) + "\"");
+    const qm::AlertInfo* hint = e.alerts().top();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->title, "Hint");
+    EXPECT_EQ(hint->message, room.hint);
+  }
 }
 
 }  // namespace
