@@ -23,14 +23,25 @@ game::HostOptions onFolder(const fs::path& docs) {
   return o;
 }
 
+// A fresh folder, removed when the test ends: declared before the hosts, it outlives them.
+struct ScratchFolder {
+  fs::path path;
+  explicit ScratchFolder(fs::path p) : path(std::move(p)) { fs::remove_all(path); }
+  ~ScratchFolder() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
 std::string bytesOf(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
 TEST(SingleGame, ASecondGameOnTheSameFolderEndsAndChangesNothing) {
-  fs::path docs = fs::temp_directory_path() / ("qm-single-game-" + std::to_string(getpid()));
-  fs::remove_all(docs);
+  const ScratchFolder scratch(fs::temp_directory_path() /
+                              ("qm-single-game-" + std::to_string(getpid())));
+  const fs::path& docs = scratch.path;
   game::GameHost first(onFolder(docs));
   ASSERT_FALSE(first.alreadyRunning());
   game::gamesettings().raiseLastLevelOpened(17);
@@ -59,8 +70,9 @@ TEST(SingleGame, ASecondGameOnTheSameFolderEndsAndChangesNothing) {
 }
 
 TEST(SingleGame, TheFolderIsFreeOnceTheGameEnds) {
-  fs::path docs = fs::temp_directory_path() / ("qm-single-free-" + std::to_string(getpid()));
-  fs::remove_all(docs);
+  const ScratchFolder scratch(fs::temp_directory_path() /
+                              ("qm-single-free-" + std::to_string(getpid())));
+  const fs::path& docs = scratch.path;
   { game::GameHost first(onFolder(docs)); }
   game::GameHost again(onFolder(docs));
   EXPECT_FALSE(again.alreadyRunning());

@@ -21,22 +21,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
-game::HostOptions headless(const std::string& device, const std::string& scene = "") {
-  game::HostOptions o;
-  // Tests run in parallel: each gets a folder of its own.
-  std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  o.documentsDir = (fs::temp_directory_path() /
-                    ("qm-startup-" + test + "-" + device + "-" + std::to_string(getpid())))
-                       .string();
-  fs::remove_all(o.documentsDir);
-  o.assetRoot = QM_BUILD_DIR;
-  o.device = device;
-  o.firstScene = scene;
-  o.quiet = true;
-  return o;
-}
+// Every documents folder a test makes goes when the test ends, after its game hosts.
+class Startup : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    for (const std::string& d : made_) fs::remove_all(d);
+  }
+  game::HostOptions headless(const std::string& device, const std::string& scene = "") {
+    game::HostOptions o;
+    // Tests run in parallel: each gets a folder of its own.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    o.documentsDir = (fs::temp_directory_path() /
+                      ("qm-startup-" + test + "-" + device + "-" + std::to_string(getpid())))
+                         .string();
+    fs::remove_all(o.documentsDir);
+    made_.push_back(o.documentsDir);
+    o.assetRoot = QM_BUILD_DIR;
+    o.device = device;
+    o.firstScene = scene;
+    o.quiet = true;
+    return o;
+  }
 
-TEST(Startup, EachDeviceGetsItsOwnIdentifiersSoundsAndKeyHandling) {
+ private:
+  std::vector<std::string> made_;
+};
+using Assets = Startup;
+
+TEST_F(Startup, EachDeviceGetsItsOwnIdentifiersSoundsAndKeyHandling) {
   struct Case {
     std::string device;
     bool android;
@@ -68,7 +80,7 @@ TEST(Startup, EachDeviceGetsItsOwnIdentifiersSoundsAndKeyHandling) {
   }
 }
 
-TEST(Startup, TheAnalyticsSecretIsNeverWrittenOut) {
+TEST_F(Startup, TheAnalyticsSecretIsNeverWrittenOut) {
   auto o = headless("desktop");
   {
     game::GameHost host(o);
@@ -84,7 +96,7 @@ TEST(Startup, TheAnalyticsSecretIsNeverWrittenOut) {
   EXPECT_EQ(all.find("0f1e2d3c4b5a69788796"), std::string::npos);
 }
 
-TEST(Startup, MusicPlaysOnceAcrossVisits) {
+TEST_F(Startup, MusicPlaysOnceAcrossVisits) {
   game::GameHost host(headless("desktop"));
   host.engine().scenes().gotoScene("levels");
   host.engine().frame(0);
@@ -97,7 +109,7 @@ TEST(Startup, MusicPlaysOnceAcrossVisits) {
 }
 
 // Every picture any scene builds, in any view, exists among the drawn assets.
-TEST(Assets, EveryPictureAScenePutsOnScreenExists) {
+TEST_F(Assets, EveryPictureAScenePutsOnScreenExists) {
   game::GameHost host(headless("desktop"));
   qm::Engine& e = host.engine();
   std::set<std::string> paths;
