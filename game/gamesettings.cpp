@@ -201,6 +201,23 @@ struct SettingsFile {
     return b;
   }
 
+  // The table when settings.json is missing: the last good save, or what the backup still
+  // holds over the defaults (said when there is any), else the first run's.
+  json withoutTheFile() {
+    Backup good = backup();
+    if (good.whole) {
+      say("settings.json is missing; restored the last good save from " +
+          std::string(kSettingsBackupFile));
+      return good.table;
+    }
+    json t = firstRunSettings();
+    if (good.table.empty()) return t;
+    for (auto& [key, value] : good.table.items()) t[key] = value;
+    say("settings.json is missing; took " + joined(keysOf(good.table)) + " from what " +
+        kSettingsBackupFile + " still holds, the rest from the defaults");
+    return t;
+  }
+
   // Progress never falls through a repair: the highest that any source holds.
   static void keepHighestProgress(json& t, const json& other) {
     auto it = other.find("lastLevelOpened");
@@ -278,18 +295,19 @@ struct SettingsFile {
   bool retry() {
     Reading file = read(kSettingsFile);
     if (file.status == qm::ReadStatus::Unreadable) return false;
-    if (file.status == qm::ReadStatus::Missing) {  // gone meanwhile: nothing left to keep
-      s.hold_ = GameSettings::Hold::None;
-      s.tables_->baseline = s.tables_->table;
-      return true;
-    }
     const json session = s.tables_->table;
     const json& baseline = s.tables_->baseline;
-    const bool wasUnreadable = s.hold_ == GameSettings::Hold::Unreadable;
-    bool mustSave = false;
-    bool ok = adopt(file, &mustSave);
-    if (ok && wasUnreadable)
-      say("settings.json can be read again; this session's changes go into it");
+    bool ok = true;
+    if (file.status == qm::ReadStatus::Missing) {  // gone meanwhile
+      s.hold_ = GameSettings::Hold::None;
+      s.tables_->table = withoutTheFile();
+    } else {
+      const bool wasUnreadable = s.hold_ == GameSettings::Hold::Unreadable;
+      bool mustSave = false;
+      ok = adopt(file, &mustSave);
+      if (ok && wasUnreadable)
+        say("settings.json can be read again; this session's changes go into it");
+    }
     json& t = s.tables_->table;
     const json fromFile = t;
     // What this session changed is what differs from the table start-up left; the file's
@@ -320,17 +338,7 @@ struct SettingsFile {
     Reading file = read(kSettingsFile);
     json& t = s.tables_->table;
     if (file.status == qm::ReadStatus::Missing) {
-      Backup good = backup();
-      t = firstRunSettings();
-      if (good.whole) {
-        t = good.table;
-        say("settings.json is missing; restored the last good save from " +
-            std::string(kSettingsBackupFile));
-      } else if (!good.table.empty()) {
-        for (auto& [key, value] : good.table.items()) t[key] = value;
-        say("settings.json is missing; took " + joined(keysOf(good.table)) + " from what " +
-            kSettingsBackupFile + " still holds, the rest from the defaults");
-      }
+      t = withoutTheFile();
       s.tables_->baseline = t;
       s.save();
       return;

@@ -45,6 +45,26 @@ TEST_F(SettingsFixture, AMissingFileComesBackFromTheLastGoodSave) {
   EXPECT_EQ(json::parse(bytesOf("settings.json.bak"))["lastLevelOpened"], 17);
 }
 
+// A file that could not be read and is then gone: the session's changes go over the last
+// good save, not over the defaults it played from.
+TEST_F(SettingsFixture, AFileGoneWhileHeldOffComesBackFromTheLastGoodSave) {
+  playedToRoom17();
+  fs::remove(dir / "settings.json");
+  fs::create_directory(dir / "settings.json");
+  restart();
+  game::gamesettings().setSoundOn(false);
+  game::gamesettings().save();
+  fs::remove(dir / "settings.json");
+  game::gamesettings().raiseLastLevelOpened(3);
+  game::gamesettings().save();
+  json f = onDisk();
+  EXPECT_EQ(f["lastLevelOpened"], 17);
+  EXPECT_EQ(f["ratedUsOnAppStore"], "Yes");
+  EXPECT_EQ(f["soundOn"], false);
+  EXPECT_NE(log.lines.back().find("restored the last good save"), std::string::npos)
+      << log.lines.back();
+}
+
 // The backup is replaced by the next save that changes something: a damaged one is kept
 // aside first, under the same names as a damaged settings.json; with no copy possible it is
 // left alone.
