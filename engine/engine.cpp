@@ -11,6 +11,7 @@ namespace qm {
 Engine::Engine(Platform& p) : platform_(p), scenes_(*this), alerts_(stage_), narration_(p) {
   setTextMetrics(p.text);
   alerts_.onShown = [this](const AlertInfo& a) { narration_.say(spokenAlert(a)); };
+  focus_.onChange([this](const FocusTarget&) { focusMoved_ = true; });
 }
 
 Engine::~Engine() {
@@ -115,7 +116,20 @@ void Engine::frame(double dtMs) {
   }
   scenes_.applyPending();
   focus_.refresh();
+  sayFocus();
   narration_.afterFrame();
+}
+
+void Engine::sayFocus() {
+  FocusTarget t;
+  if (!focus_.shown() || !focus_.current(&t)) {
+    spokenFocus_.clear();
+    return;
+  }
+  // A move, or the focused thing's own label changing (a ring turned, an item selected).
+  if (focusMoved_ || t.label != spokenFocus_) narration_.sayNow(t.label);
+  spokenFocus_ = t.label;
+  focusMoved_ = false;
 }
 
 bool Engine::animating() const {

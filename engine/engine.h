@@ -77,6 +77,10 @@ class Engine {
     float dy = 0;
   };
   void handle(const Input& in);
+  // Reading aloud says the focused thing's label when the ring moves or the label changes.
+  void sayFocus();
+  std::string spokenFocus_;
+  bool focusMoved_ = false;
   Platform& platform_;
   Stage stage_;
   SceneManager scenes_;

@@ -2,6 +2,8 @@
 // picture; the movable ones slide up and down until it lines up and shows the answer, which
 // the player types on the code pad after closing the strips with OK.
 #include <array>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "game/context.h"
@@ -38,6 +40,7 @@ class SliderRoom : public RoomScene {
     }
     ok_ = engine().picture("assets/ok_btn.png", 90, 30, g._hW, 350);
     ok_->name = "slider OK";
+    ok_->label = "OK, close the picture";
     ok_->pressable = true;
     ok_->visible = false;
   }
@@ -82,12 +85,42 @@ class SliderRoom : public RoomScene {
     for (auto& s : strips_) s->visible = true;
   }
 
+  std::string spokenPlace() override {
+    if (!overlay_ || !overlay_->effectivelyVisible()) return RoomScene::spokenPlace();
+    bool whole = true;
+    for (int k = 0; k < 4; ++k) {
+      strips_[k]->label = stripLabel(k);
+      whole = whole && std::fabs(offset(k)) < kInLineUnits;
+    }
+    if (whole && *row_.reads)
+      return std::string("Every strip is in line: the picture is whole, and reads ") + row_.reads +
+             ".";
+    return row_.face;
+  }
+
   void hideAllExtra() override {
     if (overlay_) overlay_->visible = false;
     if (ok_) ok_->visible = false;
   }
 
  private:
+  // How far strip k lies below the height where it is in line.
+  float offset(int k) const { return strips_[k]->y - row_.inLine[k]; }
+  bool inLineWith(int a, int b) const { return std::fabs(offset(a) - offset(b)) < kInLineUnits; }
+  std::string stripLabel(int k) const {
+    std::string label = "Strip " + std::to_string(k + 1) + " of 4";
+    label += row_.movable[k] ? ", slides" : ", fixed";
+    const int moved = static_cast<int>(std::lround(kRestY - strips_[k]->y));
+    label += moved == 0  ? ", at rest"
+             : moved > 0 ? ", slid up " + std::to_string(moved)
+                         : ", slid down " + std::to_string(-moved);
+    const int beside = k == 0 ? 1 : k - 1;
+    label += std::string(": its picture ") + (inLineWith(k, beside) ? "meets" : "does not meet") +
+             (k == 0 ? " the strip right of it" : " the strip left of it");
+    return label;
+  }
+  static constexpr float kRestY = 170, kInLineUnits = 3;
+
   const SliderPayload& row_;
   std::array<qm::PicturePtr, 4> strips_;
   qm::PicturePtr ok_;

@@ -32,6 +32,7 @@ qm::GroupPtr getHomeKey() {
   auto group = qm::newGroup();
   auto key = engine().picture("assets/home.png", 52, 52, g._W - 30, 410);
   key->name = "home key";
+  key->label = "Home";
   key->pressable = true;
   key->addTouchHandler([](qm::TouchEvent& e) {
     if (e.phase != qm::TouchPhase::Ended) return false;
@@ -61,6 +62,7 @@ qm::PicturePtr getHintKey() {
   const Globals& g = globals();
   auto key = engine().picture("assets/hint.png", 52, 52, g._W - 85, 410);
   key->name = "hint key";
+  key->label = "Hint";
   key->pressable = true;
   key->addTouchHandler([](qm::TouchEvent& e) {
     if (e.phase != qm::TouchPhase::Ended) return false;

@@ -56,6 +56,13 @@ std::vector<PickupItemPtr> RoomScene::getPickupItems() {
   return items;
 }
 
+void RoomScene::labelItem(size_t i) {
+  if (i >= items_.size() || i >= entry_.items.size()) return;
+  const ItemFile& f = entry_.items[i];
+  std::string label = *f.label ? f.label : f.name;
+  items_[i]->picture->label = label + (items_[i]->selected ? ", selected" : ", in the briefcase");
+}
+
 void RoomScene::buildOwnObjects() {
   const AnswerText& t = entry_.answerText;
   if (!*t.text) return;
@@ -90,6 +97,7 @@ void RoomScene::showWill() {
   // 1. briefcase bar and pickup items
   auto bar = artassets::getBriefcaseBar();
   items_ = getPickupItems();
+  for (size_t i = 0; i < items_.size(); ++i) labelItem(i);
   // 2. the code pad, parked
   rememberedView_ = 0;
   if (*entry_.answer) pad_ = utility::getNumPad(entry_.answer);
@@ -97,6 +105,7 @@ void RoomScene::showWill() {
   exit_ = getDoorOpen();
   exit_->visible = false;
   exit_->name = "exit picture";
+  exit_->label = kExitLabel;
   globals().exitPicture = exit_;
   // 4. bar and items as one group
   auto briefcase = qm::newGroup();
@@ -154,7 +163,7 @@ void RoomScene::showDid() {
   narrationWatch_ = engine().narration().watch([this] { return spokenPlace(); });
 }
 
-std::string RoomScene::spokenPlace() const {
+std::string RoomScene::spokenPlace() {
   if (exit_ && exit_->effectivelyVisible()) return kSpokenExit;
   const int view = visibleView();
   if (view < 0) return "";
@@ -272,7 +281,7 @@ std::vector<qm::FocusSpot> RoomScene::focusSpots(int view) const {
       if (at.x >= 0) {
         qm::FocusSpot s;
         s.box = {rect.x1, rect.y1, rect.x2 - rect.x1, rect.y2 - rect.y1};
-        s.label = "spot " + std::to_string(spots.size() + 1);
+        s.label = *r.label ? r.label : "spot " + std::to_string(spots.size() + 1);
         s.at = at;
         spots.push_back(s);
       }
@@ -332,6 +341,7 @@ void RoomScene::onItemTouchEnded(const PickupItemPtr& picked) {
     picked->picture->setHighlight(true);
     sfx::playTouchSound();
   }
+  for (size_t i = 0; i < items_.size(); ++i) labelItem(i);
 }
 
 namespace {

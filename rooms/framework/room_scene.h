@@ -69,9 +69,10 @@ class RoomScene : public qm::Scene {
   // that can do something now. Sorting rooms add their bins as drop spots.
   virtual std::vector<qm::FocusSpot> focusSpots(int view) const;
   // What reading aloud says of what the room shows now: the exit picture, an open overlay of
-  // the family's (dial, strips, panel), or the visible view's description. Said whenever it
-  // changes.
-  virtual std::string spokenPlace() const;
+  // the family's (dial, strips, panel), or the visible view's description. Asked after every
+  // frame and said whenever it changes; a family also brings the labels of its pieces up to
+  // date here (a ring's angle, a strip's place).
+  virtual std::string spokenPlace();
   // Sorting rooms have no background strip.
   virtual bool hasBackgroundStrip() const { return true; }
   // Sorting rooms hang no touch handling on their room picture.
@@ -97,6 +98,8 @@ class RoomScene : public qm::Scene {
   void onExitTouchEnded();
   bool onKey(const qm::KeyEvent& e);
   bool ruleHolds(const ViewRule& r) const;
+  // The focus ring's label of item i: its name and whether it is selected.
+  void labelItem(size_t i);
   // Whether the rule can act now, given an item the player may still select.
   bool ruleCanAct(const ViewRule& r) const;
 

@@ -42,6 +42,7 @@ struct ItemFile {
   const char* name = "";
   const char* file = "";
   int slot = 1;
+  const char* label = "";  // what the focus ring says of it: "Bucket of water"
 };
 
 struct Colour3 {
@@ -66,11 +67,21 @@ struct DialPayload {
   std::array<const char*, 4> rings{};
   std::array<float, 4> start{};      // angles at building
   std::array<float, 4> atOpening{};  // added to each ring at every opening
+  // Reading aloud: the angle at which each ring reads in line with the picture, what the
+  // face shows, and what it reads once every ring is in line.
+  std::array<float, 4> inLine{};
+  const char* face = "";
+  const char* reads = "";
 };
 
 struct SliderPayload {
   std::array<bool, 4> movable{};
   std::array<const char*, 4> strips{};  // left to right
+  // Reading aloud: the height (y) at which each strip is in line with the picture (170: where
+  // it rests), what the picture shows, and what it reads once every strip is in line.
+  std::array<float, 4> inLine{170, 170, 170, 170};
+  const char* face = "";
+  const char* reads = "";
 };
 
 enum class Bin { Left, Middle, Right };
