@@ -37,6 +37,24 @@ HitRect padSpot(int room) {
   return room_files::ruleOf(room, game::Action::SlidePad, "SlidePad").rect;
 }
 
+void Zoom::apply(cairo_t* cr) const {
+  cairo_translate(cr, kit::roomX(cx), kit::roomY(cy));
+  cairo_scale(cr, k, k);
+  cairo_translate(cr, -kit::roomX(cx), -kit::roomY(cy));
+}
+
+void Zoom::fromClose(cairo_t* cr) const {
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, 1 / k, 1 / k);
+  cairo_translate(cr, -cx, -cy);
+}
+
+HitRect Zoom::toWide(HitRect r) const {
+  auto x = [this](float v) { return float(cx + (v - cx) / k); };
+  auto y = [this](float v) { return float(cy + (v - cy) / k); };
+  return HitRect{x(r.x1), x(r.x2), y(r.y1), y(r.y2)};
+}
+
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   Saved s(cr);
   cairo_new_sub_path(cr);

@@ -32,6 +32,19 @@ HitRect padSpot(int room);
 // The wall code lock, drawn as every code-pad room draws it.
 using codepad::lockIn;
 
+// A close view is its wide view seen nearer: the same room scaled by `k` about screen point
+// (cx, cy), so what the close view shows stands, smaller, in the wide one.
+struct Zoom {
+  double cx, cy, k;
+  // Before painting a close view (picture units, before the room's shell): zooms in.
+  void apply(cairo_t* cr) const;
+  // Inside the wide view's screen units: what follows is placed in close-view units, so a
+  // prop sized for the close view's tap rectangle is drawn smaller where it stands.
+  void fromClose(cairo_t* cr) const;
+  // A close view's rectangle in the wide view's units.
+  HitRect toWide(HitRect r) const;
+};
+
 // An ellipse path (its own sub-path).
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 

@@ -176,8 +176,8 @@ void workbench(cairo_t* cr, double x0, double x1, double y) {
   cairo_stroke(cr);
 }
 
-// A shallow parts tray with one screw in it, standing on baseY.
-void screwTray(cairo_t* cr, double cx, double baseY) {
+// A shallow parts tray standing on baseY, with the screw in it or empty.
+void screwTray(cairo_t* cr, double cx, double baseY, bool withScrew) {
   cairo_move_to(cr, cx - 22, baseY - 8);
   cairo_line_to(cr, cx + 22, baseY - 8);
   cairo_line_to(cr, cx + 19, baseY);
@@ -187,7 +187,7 @@ void screwTray(cairo_t* cr, double cx, double baseY) {
   ellipse(cr, cx, baseY - 8, 22, 3);
   fillOutline(cr, darker(pal::rust, 0.35), darker(pal::rust, 0.6), 1);
   lightGlow(cr, cx, baseY - 10, 16, pal::white, 0.3);
-  screw(cr, cx + 1, baseY - 11, 26, -12);
+  if (withScrew) screw(cr, cx + 1, baseY - 11, 26, -12);
 }
 
 void steelWall(cairo_t* cr, double floorY, double plateW, double plateH) {
@@ -211,36 +211,57 @@ void steelWall(cairo_t* cr, double floorY, double plateW, double plateH) {
   cairo_fill(cr);
 }
 
-void mainView(cairo_t* cr, bool open) {
+// The close views are the wide view seen nearer, about the lock, which so keeps its tap
+// rectangle in every view.
+constexpr Zoom kNear{100, 145, 1.4};
+
+// How the player has left the room.
+struct State {
+  bool screwTaken = false, fixed = false, open = false;
+};
+
+// The whole room: the lock wall with the magnifier beside the lock, the door, the bench.
+void room(cairo_t* cr, const State& s) {
   roomShell(cr, kSteel, WallPattern::Plain, FloorKind::Tiles, kFloor);
+  ScreenCoords sc(cr);
+  steelWall(cr, 270, 64, 56);
+  pipe(cr, -32, 352, 14, 5);
+  cageLamp(cr, 205, 72);
+  door(cr, 170, 95, 70, 175, DoorStyle::Iron, s.open, pal::steel);
+  // Small enough that the close views, nearer, still hold it inside the same rectangle.
+  lockIn(cr, padSpot(kRoom), lockFor(s.open), 30);
+  // The pipe that runs down beside the lock.
+  verticalPipe(cr, 133, -44, 262, 4);
+  // The magnifier and its plate, drawn at the size the close views' lens spot wants.
+  const HitRect lensSpot = spot(kRoom, 1, "screw");
   {
-    ScreenCoords sc(cr);
-    steelWall(cr, 270, 64, 56);
-    pipe(cr, -32, 352, 14, 5);
-    cageLamp(cr, 205, 72);
-    door(cr, 170, 95, 70, 175, DoorStyle::Iron, open, pal::steel);
-    lockIn(cr, padSpot(kRoom), lockFor(open));
-    // The pipe that runs down beside the lock.
-    verticalPipe(cr, 133, -44, 262, 4);
-    // The workbench with the parts tray: the screw is in plain sight.
-    const HitRect bench = spot(kRoom, 0);
-    workbench(cr, bench.x1 + 40, bench.x2 + 4, bench.y1 + 22);
-    screwTray(cr, bench.x1 + 72, bench.y1 + 22);
+    Saved near(cr);
+    kNear.fromClose(cr);
+    magnifier(cr, lensSpot, s.fixed);
   }
+  // The workbench with the parts tray: the screw is in plain sight.
+  const HitRect bench = spot(kRoom, 0);
+  workbench(cr, bench.x1 + 40, bench.x2 + 4, bench.y1 + 22);
+  screwTray(cr, bench.x1 + 72, bench.y1 + 22, !s.screwTaken);
+  if (s.open) {
+    // Solved: the screw is in the magnifier's joint and the lens hangs over the plate.
+    const HitRect m = kNear.toWide(lensSpot);
+    art::declareSolvedArea(cr, {m.x1, m.y1, m.x2 - m.x1, m.y2 - m.y1});
+    art::declareSolvedArea(cr, {bench.x1 + 44, bench.y1, 56, 24});
+  }
+}
+
+void mainView(cairo_t* cr, bool open) {
+  room(cr, {false, false, open});
   roomFinish(cr);
 }
 
-// The wall by the lock, up close: the lock, the door's frame, and the magnifier.
+// The wall by the lock, nearer: the lock, the door's frame and the magnifier.
 void lockWall(cairo_t* cr, bool fixed) {
-  roomShell(cr, kSteel, WallPattern::Plain, FloorKind::Tiles, kFloor, roomY(320));
   {
-    ScreenCoords sc(cr);
-    steelWall(cr, 320, 84, 74);
-    lightGlow(cr, 60, 40, 150, pal::candle, 0.25);
-    door(cr, 206, 36, 150, 284, DoorStyle::Iron, false, pal::steel);
-    verticalPipe(cr, 165, -44, 312, 5);
-    lockIn(cr, padSpot(kRoom));
-    magnifier(cr, spot(kRoom, 1, "screw"), fixed);
+    Saved s(cr);
+    kNear.apply(cr);
+    room(cr, {true, fixed, false});
   }
   roomFinish(cr);
 }
@@ -333,7 +354,10 @@ static art::Registrar registrar([] {
   art::picture(viewPath(kRoom, 1), kRoomW, kRoomH, [](cairo_t* cr) { lockWall(cr, false); });
   art::picture(viewPath(kRoom, 2), kRoomW, kRoomH, [](cairo_t* cr) { lockWall(cr, true); });
   art::picture(viewPath(kRoom, 3), kRoomW, kRoomH, zoomIn);
-  art::picture(exitViewPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true); });
+  art::picture(exitViewPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) {
+    room(cr, {true, true, true});
+    roomFinish(cr);
+  });
   art::picture(itemPath(kRoom, "screw"), 40, 40, screwItem);
 });
 
