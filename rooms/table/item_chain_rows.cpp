@@ -78,6 +78,7 @@ void declareItemChainRooms(RoomTable& table) {
     RoomEntry& r = table.declare(47, Family::ItemChain);
     r.views = {{"doorclose.jpg"}, {"sdr.jpg"}, {"fixed.jpg"}, {"placed.jpg"}};
     r.exitView = "dooropen.jpg";
+    r.exitFrom = 3;  // the screen powered
     r.answer = "12654";
     r.items = {{"screw", "screw.jpg", 1}, {"cable", "cable.jpg", 2}};
     const HitRect pad = at(x(0, 70), y(100, 200));

@@ -18,6 +18,7 @@ using game::HitRect;
 using kit::Colour;
 
 // Paths of room `room` as its row names them.
+using room_files::exitFrom;
 using room_files::exitViewPath;
 using room_files::roomPath;
 using room_files::viewPath;

@@ -252,40 +252,43 @@ void cableToScreen(cairo_t* cr, HitRect r) {
   cableStroke(cr, 2.6);
 }
 
-void mainView(cairo_t* cr, bool open) {
+// The whole office, as one picture for every view: the lock on the left, the door, the
+// console beside the screen over the desk. The views after the main view show the same room
+// as the player changes it (the code's text, written by the game over the screen, stays put).
+// The door stands clear of the console, between it and the lock.
+void room(cairo_t* cr, Console state, bool trayFull, bool open) {
   roomShell(cr, kWall, WallPattern::Stripes, FloorKind::Carpet, kCarpet);
   {
     ScreenCoords sc(cr);
-    hangingLamp(cr, 160, 34, 46, true);
-    lightGlow(cr, 160, 60, 160, pal::candle, 0.2);
+    hangingLamp(cr, 160, 30, 40, true);
+    lightGlow(cr, 160, 56, 160, pal::candle, 0.2);
     lockIn(cr, padSpot(kRoom), lockFor(open), 40);
-    door(cr, 92, 92, 70, 178, DoorStyle::Panelled, open, pal::oak);
-    monitor(cr, false);
+    door(cr, 68, 92, 58, 178, DoorStyle::Panelled, open, pal::oak);
+    const HitRect c = spot(kRoom, 1, "screw");
     // The desk under the screen, the tray with the screw and the cable on it.
     const HitRect d = spot(kRoom, 0);
     desk(cr, d.x1 + 8, d.x2 + 6, d.y1 + 52, d.y2 + 24);
-    tray(cr, d.x1 + 66, d.y1 + 52, true);
+    tray(cr, d.x1 + 66, d.y1 + 52, trayFull);
+    monitor(cr, state == Console::Plugged);
+    console(cr, c, state);
+    if (state == Console::Plugged) {
+      cableToScreen(cr, c);
+      lightGlow(cr, screenX(), screenY(), 60, rgb(0x40FF70), 0.25);
+    }
     plant(cr, 36, 300, 52);
+    if (open) {
+      // The code the game wrote over the screen, as the player last saw it.
+      const game::AnswerText& t = art::room_files::rowOf(kRoom).answerText;
+      centredText(cr, t.text, t.x, t.y, t.size, rgb(0x40FF50), Font::Sans);
+      art::declareSolvedArea(cr, {t.x - 34, t.y - 20, 68, 40});
+    }
   }
   roomFinish(cr);
 }
 
-// The console wall up close: the lock, the console and the screen over the desk.
-void consoleWall(cairo_t* cr, Console state) {
-  roomShell(cr, kWall, WallPattern::Stripes, FloorKind::Carpet, kCarpet, roomY(330));
-  {
-    ScreenCoords sc(cr);
-    lightGlow(cr, 150, 40, 200, pal::candle, 0.18);
-    lockIn(cr, padSpot(kRoom), Lock::Locked, 40);
-    const HitRect r = spot(kRoom, 1, "screw");
-    desk(cr, 100, 352, 236, 330);
-    tray(cr, 290, 236, false);
-    monitor(cr, state == Console::Plugged);
-    console(cr, r, state);
-    if (state == Console::Plugged) cableToScreen(cr, r);
-    if (state == Console::Plugged) lightGlow(cr, screenX(), screenY(), 60, rgb(0x40FF70), 0.25);
-  }
-  roomFinish(cr);
+// The console as view `v` shows it.
+Console stateOf(int v) {
+  return v <= 1 ? Console::Loose : v == 2 ? Console::Fixed : Console::Plugged;
 }
 
 void screwItem(cairo_t* cr) {
@@ -299,14 +302,17 @@ void cableItem(cairo_t* cr) {
 }
 
 static art::Registrar registrar([] {
-  art::picture(viewPath(kRoom, 0), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, false); });
-  art::picture(viewPath(kRoom, 1), kRoomW, kRoomH,
-               [](cairo_t* cr) { consoleWall(cr, Console::Loose); });
-  art::picture(viewPath(kRoom, 2), kRoomW, kRoomH,
-               [](cairo_t* cr) { consoleWall(cr, Console::Fixed); });
-  art::picture(viewPath(kRoom, 3), kRoomW, kRoomH,
-               [](cairo_t* cr) { consoleWall(cr, Console::Plugged); });
-  art::picture(exitViewPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true); });
+  art::picture(viewPath(kRoom, 0), kRoomW, kRoomH,
+               [](cairo_t* cr) { room(cr, Console::Loose, true, false); });
+  // The screw and the cable are in the bar from the second view on.
+  for (int v = 1; v <= 3; ++v) {
+    const Console state = stateOf(v);
+    art::picture(viewPath(kRoom, v), kRoomW, kRoomH,
+                 [state](cairo_t* cr) { room(cr, state, false, false); });
+  }
+  // The door opens on the last view: the console powered, the screen showing the code.
+  art::picture(exitViewPath(kRoom), kRoomW, kRoomH,
+               [](cairo_t* cr) { room(cr, stateOf(exitFrom(kRoom)), false, true); });
   art::picture(itemPath(kRoom, "screw"), 40, 40, screwItem);
   art::picture(itemPath(kRoom, "cable"), 40, 40, cableItem);
 });
