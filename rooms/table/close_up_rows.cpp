@@ -25,6 +25,9 @@ void declareCloseUpRooms(RoomTable& table) {
     r.rules = {viewRule(0, at(x(220, 320), y(50, 170)), 1), padRule(at(x(50, 100), y(50, 150))),
                backFrom(1)};
     r.hint = "Look closely at the framed drawing. How many sides does each shape have?";
+    r.clue =
+        "The framed drawing on the right wall shows two shapes over two empty boxes. Count the "
+        "sides of each shape: the counts, left to right, are the code.";
   }
   {
     // A stone tablet on the left wall gives the year the door opens, in Roman numerals.
@@ -35,6 +38,9 @@ void declareCloseUpRooms(RoomTable& table) {
     r.rules = {viewRule(0, at(x(0, 100), y(50, 150)), 1), padRule(at(x(230, 300), y(70, 150))),
                backFrom(1)};
     r.hint = "The letters on the stone tablet are an old way of writing a number.";
+    r.clue =
+        "The stone tablet on the left wall gives a year in Roman numerals: M is 1000, C 100, X 10, "
+        "V 5 and I 1, and a smaller letter before a bigger one is taken away.";
   }
   {
     // A bakery: the card on the letter box gives the house number, the price list the price
@@ -48,6 +54,9 @@ void declareCloseUpRooms(RoomTable& table) {
                viewRule(0, at(x(60, 140), y(160, 250)), 2), padRule(at(x(190, 260), y(50, 130))),
                backFrom(1), backFrom(2)};
     r.hint = "The sign on the wall shows a house, then a heart. Find the number for each.";
+    r.clue =
+        "The sign means: the house's number, then the heart's. Tap the address plate by the door "
+        "for the house number and the price list for the heart's price.";
   }
   {
     // A dart board on the left wall, its rings marked with their scores.
@@ -58,6 +67,9 @@ void declareCloseUpRooms(RoomTable& table) {
     r.rules = {viewRule(0, at(x(0, 100), y(50, 150)), 1), padRule(at(x(220, 300), y(70, 150))),
                backFrom(1)};
     r.hint = "Every dart in the board scores what its ring says. What is the total?";
+    r.clue =
+        "Tap the dart board on the left wall. Each dart scores the number of the ring it is stuck "
+        "in: add up all the darts.";
     r.traits.levelEndAdvert = true;
   }
 }

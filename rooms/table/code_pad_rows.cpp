@@ -44,6 +44,9 @@ void declareCodePadRooms(RoomTable& table) {
                toMirror,
                back};
     r.hint = "The wardrobe holds something to wipe with. What is the misty mirror hiding?";
+    r.clue =
+        "Under the mist of the mirror on the right. Take the shirt from the wardrobe on the left, "
+        "select it and wipe the mirror with it: the number that shows is the code.";
     r.traits.levelEndAdvert = true;
   }
   {
@@ -61,6 +64,9 @@ void declareCodePadRooms(RoomTable& table) {
     r.hint =
         "Count the books, vases, candles and apples, in the order the framed sampler shows "
         "them.";
+    r.clue =
+        "The framed sampler numbers four kinds of thing: books, vases, candles, apples. Count each "
+        "kind in the room and type the counts in the sampler's order.";
   }
   {
     RoomEntry& r = table.declare(5, Family::CodePad);
@@ -75,6 +81,9 @@ void declareCodePadRooms(RoomTable& table) {
         "then the door with a glass pane. A small table with books and a globe stands under "
         "the blackboard.";
     r.hint = "Work out every sum on the blackboard, from top to bottom.";
+    r.clue =
+        "The five sums on the blackboard. Work out each one, from top to bottom: each answer is "
+        "one digit of the code.";
     r.traits.levelEndAdvert = true;
   }
   {
@@ -89,6 +98,9 @@ void declareCodePadRooms(RoomTable& table) {
         "the code lock on the wall right of it. On the right a night window with the moon, and "
         "under it a note pinned over a chair: The code: the hour it stopped.";
     r.hint = "What hour does the old clock show?";
+    r.clue =
+        "The note under the window says the code is the hour the tall clock stopped at. Read where "
+        "the clock's short hand points.";
   }
   {
     RoomEntry& r = table.declare(13, Family::CodePad);
@@ -102,6 +114,9 @@ void declareCodePadRooms(RoomTable& table) {
         "ringed in red. In the middle the door with a wreath; right of it a snowy window, the "
         "code lock under it and a small Christmas tree.";
     r.hint = "The date circled on the calendar, written month first, then the day.";
+    r.clue =
+        "One date on the December calendar is circled. Type the month as a number, then the day, "
+        "with nothing between them.";
   }
   {
     RoomEntry& r = table.declare(16, Family::CodePad);
@@ -115,6 +130,9 @@ void declareCodePadRooms(RoomTable& table) {
         "the desk below it a typewriter holding a page typed one word a line: three, five, "
         "zero, three.";
     r.hint = "Someone typed the code out in words. Read the page in the typewriter.";
+    r.clue =
+        "The page in the typewriter spells the code out in words, one digit a line. Read it from "
+        "top to bottom.";
   }
   {
     RoomEntry& r = table.declare(18, Family::CodePad);
@@ -127,6 +145,9 @@ void declareCodePadRooms(RoomTable& table) {
         "and a question mark. The code lock hangs on the left wall; an arched plank door stands "
         "in the middle between two wall candles, with a barrel on each side.";
     r.hint = "The numbers on the wall keep falling by two. Which one comes next?";
+    r.clue =
+        "The number tiles over the door fall by the same step each time. Work out the number that "
+        "goes where the question mark is.";
   }
   {
     RoomEntry& r = table.declare(26, Family::CodePad);
@@ -140,6 +161,8 @@ void declareCodePadRooms(RoomTable& table) {
         "Along the long sideboard under the window stand four vases, each holding five "
         "flowers: red, white, blue and purple.";
     r.hint = "How many flowers stand in all the vases together?";
+    r.clue =
+        "The note asks how many flowers there are. Count every flower in all four vases together.";
   }
   {
     RoomEntry& r = table.declare(35, Family::CodePad);
@@ -153,6 +176,9 @@ void declareCodePadRooms(RoomTable& table) {
         "question mark. Below it the red door, the code lock right of it, a potted plant on the "
         "left, a low table with a chess board and a standing lamp on the right.";
     r.hint = "Triangle, square... how many sides does the missing shape have?";
+    r.clue =
+        "The poster over the door numbers each shape by its sides. Count the sides of the last "
+        "shape.";
     r.traits.levelEndAdvert = true;
   }
 }

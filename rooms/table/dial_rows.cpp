@@ -31,6 +31,9 @@ void declareDialRooms(RoomTable& table) {
     r.hint =
         "Only the second ring of the brass dial turns. Turn it until the big number is whole "
         "again.";
+    r.clue =
+        "The big number is painted across the brass dial on the right wall. Turn its second ring "
+        "until the number is whole, and read it.";
   }
   {
     RoomEntry& r = table.declare(6, Family::Dial);
@@ -51,6 +54,9 @@ void declareDialRooms(RoomTable& table) {
     r.hint =
         "The two outer rings of the blue dial turn. Join the vine and the arrow up again, "
         "then read the number.";
+    r.clue =
+        "The blue dial on the left wall. Turn its two outer rings until the vine and the arrow "
+        "join up: the digit they make is the code.";
   }
   {
     RoomEntry& r = table.declare(15, Family::Dial);
@@ -71,6 +77,9 @@ void declareDialRooms(RoomTable& table) {
     r.hint =
         "Leave the outer ring be: turn the three inner rings until the vine runs smoothly "
         "and the number appears.";
+    r.clue =
+        "The dial on the stand to the left. Leave its outer ring; turn the three inner rings until "
+        "the vine runs smoothly: the number it forms is the code.";
     r.traits.levelEndAdvert = true;
   }
   {
@@ -94,6 +103,9 @@ void declareDialRooms(RoomTable& table) {
     r.hint =
         "The outer ring and the centre never move. Turn the two rings between them to "
         "complete the four digits.";
+    r.clue =
+        "The dial on the right wall: its outer ring and centre stay put. Turn the two rings "
+        "between them until all four digits are whole.";
   }
   {
     RoomEntry& r = table.declare(22, Family::Dial);
@@ -115,6 +127,9 @@ void declareDialRooms(RoomTable& table) {
     r.hint =
         "Every ring of the stone dial turns. Turn each one upright, star at the top, and "
         "read the digit.";
+    r.clue =
+        "The stone dial on the stand. Every ring turns: set each one upright, its star at the top, "
+        "and read the digit that appears.";
   }
   {
     RoomEntry& r = table.declare(27, Family::Dial);
@@ -135,6 +150,9 @@ void declareDialRooms(RoomTable& table) {
     r.hint =
         "One ring of the gilt dial turns. Turn it until the tall digits join up with the "
         "fixed middle and rim.";
+    r.clue =
+        "The gilt dial on the right wall. Only one ring turns: turn it until the tall digits join "
+        "up with the fixed middle and rim, and read them.";
   }
   {
     RoomEntry& r = table.declare(28, Family::Dial);
@@ -156,6 +174,9 @@ void declareDialRooms(RoomTable& table) {
     r.hint =
         "The rim and the centre are fixed. Turn the two middle rings until the arrow and the "
         "vine line up.";
+    r.clue =
+        "The dial on the stand to the right. Rim and centre are fixed: turn the two middle rings "
+        "until arrow and vine line up, and read the number.";
   }
   {
     RoomEntry& r = table.declare(31, Family::Dial);
@@ -178,6 +199,9 @@ void declareDialRooms(RoomTable& table) {
     r.dial.reads = "32";
     r.hint =
         "The outer ring stays put. Turn the three inner rings of the brass dial until the "
+        "engraved number reads true.";
+    r.clue =
+        "The brass dial on the stand. The outer ring stays: turn the three inner rings until the "
         "engraved number reads true.";
   }
   {
@@ -203,6 +227,9 @@ void declareDialRooms(RoomTable& table) {
     r.hint =
         "Turn the three outer rings of the wooden wheel until its spokes meet and the number "
         "reads straight.";
+    r.clue =
+        "The wooden wheel on the left. Turn its three outer rings until the spokes meet: the "
+        "number then reads straight.";
   }
   {
     RoomEntry& r = table.declare(33, Family::Dial);
@@ -228,6 +255,9 @@ void declareDialRooms(RoomTable& table) {
     r.hint =
         "Every ring of the carved stone disc turns. Put the carving back in one piece, then "
         "read the top row first.";
+    r.clue =
+        "The carved stone disc on the plinth. Every ring turns: put the carving back in one piece, "
+        "then read its top row, then its bottom row.";
   }
   {
     RoomEntry& r = table.declare(34, Family::Dial);
@@ -252,6 +282,9 @@ void declareDialRooms(RoomTable& table) {
     r.hint =
         "The outer ring of the star dial is fixed. Turn the three inner rings until the "
         "picture joins up.";
+    r.clue =
+        "The star dial on the stand to the left. Its outer ring is fixed: turn the three inner "
+        "rings until the picture joins up, and read the digit.";
   }
   {
     RoomEntry& r = table.declare(41, Family::Dial);
@@ -275,6 +308,9 @@ void declareDialRooms(RoomTable& table) {
     r.hint =
         "The rim and hub of the ship's wheel never move. Turn the two spoke rings until a "
         "number appears.";
+    r.clue =
+        "The ship's wheel on the left wall. Rim and hub never move: turn the two spoke rings until "
+        "a number appears.";
   }
   {
     RoomEntry& r = table.declare(42, Family::Dial);
@@ -298,6 +334,9 @@ void declareDialRooms(RoomTable& table) {
     r.hint =
         "The cushion's rings turn further each time you open it. Line them all up again and "
         "read the number.";
+    r.clue =
+        "The round cushion dial on the left wall. Its rings move on every time it is opened: line "
+        "them all up again and read the number.";
   }
 }
 

@@ -50,6 +50,9 @@ void declareItemChainRooms(RoomTable& table) {
         unlock,
     };
     r.hint = "The key lies in the hearth fire. Carry water from the wall tap to put it out.";
+    r.clue =
+        "The key lies in the fire of the hearth. Fill the bucket at the wall tap, pour the water "
+        "on the fire, then take the key to the lock on the door.";
   }
   {
     // The screw from the workbench mends the loose magnifier beside the lock; through its lens
@@ -71,6 +74,9 @@ void declareItemChainRooms(RoomTable& table) {
         viewRule(3, at(x(0, 320), y(0, 350)), 2),
     };
     r.hint = "The magnifier by the lock hangs loose. Fix its joint, then look through the lens.";
+    r.clue =
+        "The magnifier by the lock hangs loose. Take the screw from the little table, fix the "
+        "magnifier's joint with it, then tap the lens: it shows the code.";
   }
   {
     // The screw and the cable from the desk tray: the screw closes the console's hatch, the
@@ -97,6 +103,9 @@ void declareItemChainRooms(RoomTable& table) {
     r.answerText = {"12654", 250, 140, 18, {0.1f, 1, 0.1f}, true};
     r.departure = Departure::NotificationAlert;
     r.hint = "The screen is dark: the console beside it has a loose hatch and no power cable.";
+    r.clue =
+        "The console beside the dark screen has a loose hatch and no cable. Screw the hatch on, "
+        "plug in the cable from the tray, then read the screen.";
   }
 }
 

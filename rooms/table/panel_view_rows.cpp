@@ -17,6 +17,9 @@ void declarePanelViewRooms(RoomTable& table) {
     r.panel = lowScreen(215, PanelOk::ShowExit);
     r.panel.items = {words(160, 130, 48, {"*", "-", "%", "/", "+", "^"}, 5)};
     r.hint = "Which sign fits in both gaps on the chalkboard so that each sum comes out right?";
+    r.clue =
+        "The two sums on the chalkboard over the door. Find the one sign that makes both come out "
+        "right in the gaps, and set it on the screen.";
     r.departure = Departure::RatingGate;
   }
   // Rooms 37 and 45: a second view, opened from the main view and closed by a tap on it,
@@ -33,6 +36,9 @@ void declarePanelViewRooms(RoomTable& table) {
     r.panel.items = {
         words(160, 130, 36, {"US", "Canada", "Mongolia", "Australia", "Romania", "Italy"}, 3)};
     r.hint = "Whose flag is on the television? The city in the news ticker gives it away.";
+    r.clue =
+        "The little television on the left shows a flag, and its news ticker names the city. On "
+        "the screen on the right, choose the country of that flag.";
   }
   {
     // The zoom view shows three tiles in a row; the panel's slots take them in that order.
@@ -48,6 +54,9 @@ void declarePanelViewRooms(RoomTable& table) {
     r.panel.items = {pictures(100, 150, tiles, 2), pictures(160, 150, tiles, 3),
                      pictures(220, 150, tiles, 4)};
     r.hint = "Look closely at the tiles on the high shelf, and keep them in the order they stand.";
+    r.clue =
+        "The three tiles on the high shelf: tap the shelf to see them close. Set the screen's "
+        "three frames to the same pictures, in the same order.";
     r.traits.levelEndAdvert = true;
   }
 }

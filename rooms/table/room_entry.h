@@ -151,6 +151,8 @@ struct RoomEntry {
   AnswerText answerText;        // shown by Action::ShowAnswerText
   Departure departure = Departure::None;
   const char* hint = "";
+  // Where the answer is and how to read it, not the answer: the guide's second step.
+  const char* clue = "";
   RoomTraits traits;
 
   DialPayload dial;

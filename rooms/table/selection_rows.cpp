@@ -23,6 +23,9 @@ void declareSelectionRooms(RoomTable& table) {
     r.hint =
         "The chalkboard ticks some numbers and crosses out others. What do the ticked ones have in "
         "common?";
+    r.clue =
+        "The chalkboard ticks some numbers and crosses out others. Find what the ticked ones "
+        "share, then select every number on the screen that shares it.";
   }
   {
     // Three words in the order the flags on the wall give.
@@ -37,6 +40,9 @@ void declareSelectionRooms(RoomTable& table) {
     r.hint =
         "Each flag stands for a country. Which language is spoken there? Read the flags from left "
         "to right.";
+    r.clue =
+        "The three framed flags over the door are named below them. On the screen, set each word "
+        "to the language spoken in that country, in the flags' order.";
   }
   {
     // Three colours; OK alone shows the open door, without the room behind it.
@@ -49,6 +55,9 @@ void declareSelectionRooms(RoomTable& table) {
     r.panel.items = {colours(100, 200, 2), colours(160, 200, 3), colours(220, 200, 4)};
     r.hint =
         "Three lamps hang over the door. Which colour does each one shine, from left to right?";
+    r.clue =
+        "The three lamps hanging over the door. Set the screen's three squares to the lamps' "
+        "colours, from left to right.";
   }
   {
     // Two words; as the last row, its door leads to the promotion screen.
@@ -64,6 +73,9 @@ void declareSelectionRooms(RoomTable& table) {
     r.hint =
         "Read the framed pictures from top to bottom: whose badge is the first, and what is being "
         "done in the second?";
+    r.clue =
+        "The two framed pictures by the door: a badge at the top, something being done below. Set "
+        "the screen's first word to the badge's name, the second to what is being done.";
   }
 }
 

@@ -29,6 +29,9 @@ void declareSliderRooms(RoomTable& table) {
     r.hint =
         "One strip of the boat picture slides. Line up the sail and the hull, then read them "
         "top to bottom.";
+    r.clue =
+        "The boat picture in the chest is cut into four strips. Slide the loose one until sail and "
+        "hull line up, then read the sail's number, then the hull's.";
   }
   {
     RoomEntry& r = table.declare(10, Family::Slider);
@@ -52,6 +55,9 @@ void declareSliderRooms(RoomTable& table) {
         "round it, every digit cut in half by an edge of the second slat.";
     r.slider.reads = "97";
     r.hint = "Slide the broken strip until the balloon is whole again, then read its number.";
+    r.clue =
+        "The balloon picture in the chest is cut into strips. Slide the broken strip until the "
+        "balloon is whole: the number on it is the code.";
     r.traits.levelEndAdvert = true;
     r.traits.homeLeadsToPromo = true;
   }
@@ -76,6 +82,9 @@ void declareSliderRooms(RoomTable& table) {
         "under them. The first panel holds nine stars, the second one moon, the third five birds, "
         "the fourth two boats.";
     r.hint = "Count the things in each panel of the night picture, from left to right.";
+    r.clue =
+        "The night picture in the chest is four panels. Count the things in each panel, left to "
+        "right: one digit each.";
   }
 }
 

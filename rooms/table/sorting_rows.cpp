@@ -18,6 +18,9 @@ void declareSortingRooms(RoomTable& table) {
     r.sorting.zones = {at(x(0, 100), y(180, 300)), at(x(210, 320), y(180, 300))};
     r.sorting.restY = 110;
     r.hint = "Look at the signs on the two cupboards. Which things are made of glass?";
+    r.clue =
+        "The signs on the cupboards: plates on the left, glassware on the right. Drag each falling "
+        "thing into the cupboard for its kind.";
   }
   {
     // A pantry: a basket for grapes, a basket for everything orange.
@@ -31,6 +34,9 @@ void declareSortingRooms(RoomTable& table) {
     r.sorting.zones = {at(x(0, 100), y(180, 300)), at(x(210, 320), y(180, 300))};
     r.sorting.restY = 110;
     r.hint = "The basket signs sort by colour, not by kind. Even a leaf can be orange.";
+    r.clue =
+        "The baskets' signs: purple grapes on the left, an orange splash on the right. They sort "
+        "by colour: each thing goes to the basket of its colour.";
     r.traits.levelEndAdvert = true;
   }
   {
@@ -45,6 +51,9 @@ void declareSortingRooms(RoomTable& table) {
     r.sorting.zones = {at(x(30, 140), y(220, 330)), at(x(170, 300), y(220, 330))};
     r.sorting.restY = 110;
     r.hint = "One pen is for birds, the other for cattle. Which animals have feathers?";
+    r.clue =
+        "The pens' signs: a bird on the left, a cow on the right. Animals with feathers go to the "
+        "bird pen, the others to the cow pen.";
     r.traits.levelEndAdvert = true;
   }
   {
@@ -59,6 +68,9 @@ void declareSortingRooms(RoomTable& table) {
     r.sorting.zones = {at(x(0, 150), y(250, 350)), at(x(200, 320), y(225, 320))};
     r.sorting.restY = 110;
     r.hint = "The crate takes one material and the tub another. What is each thing made of?";
+    r.clue =
+        "The signs: a log on the crate, a bolt on the tub. Each thing goes to the crate or the tub "
+        "by what it is made of: wood or metal.";
   }
   {
     // A kitchen corner: the stove takes what is hot, the ice chest what is cold.
@@ -70,6 +82,9 @@ void declareSortingRooms(RoomTable& table) {
     r.sorting.zones = {at(x(40, 180), y(200, 350)), at(x(180, 320), y(180, 320))};
     r.sorting.restY = 110;
     r.hint = "One bin has a flame, the other a snowflake. Is each thing hot or cold?";
+    r.clue =
+        "One bin has a flame, the other a snowflake. Hot things go to the flame, cold things to "
+        "the snowflake.";
     r.traits.levelEndAdvert = true;
   }
 
@@ -87,6 +102,9 @@ void declareSortingRooms(RoomTable& table) {
                        at(x(220, 320), y(170, 310))};
     r.sorting.restY = 110;
     r.hint = "Read the labels on the three bins, then ask what each piece of rubbish is made of.";
+    r.clue =
+        "The three bins say paper, glass and metal. Each piece of rubbish goes to the bin of what "
+        "it is made of.";
   }
   {
     // A playroom: three toy boxes with a round, a square and a triangular hole.
@@ -99,6 +117,9 @@ void declareSortingRooms(RoomTable& table) {
                        at(x(220, 320), y(150, 330))};
     r.sorting.restY = 110;
     r.hint = "Each toy box has a hole of one shape. Which hole would each block fit through?";
+    r.clue =
+        "Each toy box has a hole of one shape: circle, square or triangle. Each block goes to the "
+        "box whose hole it would fit through.";
   }
   {
     // A larder: a fruit basket, a bread cupboard and a vegetable crate.
@@ -112,6 +133,9 @@ void declareSortingRooms(RoomTable& table) {
     r.sorting.restY = 110;
     r.hint =
         "The larder signs say what each place keeps. Is each thing fruit, bread or a vegetable?";
+    r.clue =
+        "The larder's signs say fruit, bread and veg. Each thing goes to the place that keeps its "
+        "kind.";
   }
   {
     // A laundry: the washing comes off the line into a basket for gloves and one for socks.
@@ -124,6 +148,9 @@ void declareSortingRooms(RoomTable& table) {
     r.sorting.restY = 70;
     r.hint =
         "Look at the pictures on the two baskets. Is each thing worn on the hands or the feet?";
+    r.clue =
+        "The baskets show gloves and socks. Things worn on the hands go to the gloves, things worn "
+        "on the feet to the socks.";
   }
 }
 

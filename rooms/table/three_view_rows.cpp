@@ -30,6 +30,9 @@ void declareThreeViewRooms(RoomTable& table) {
     r.panel.items = {panel_rows::shapes(90, 200, 4), panel_rows::shapes(160, 200, 3),
                      panel_rows::shapes(230, 200, 2)};
     r.hint = "The toolbox holds something heavy. What is boarded up on the right wall?";
+    r.clue =
+        "Behind the boards on the right wall: pull them off with the hammer from the red toolbox. "
+        "Set the three frames of the wall screen to the niche's shapes, left to right.";
   }
   {
     RoomEntry& r = table.declare(36, Family::ThreeView);
@@ -52,6 +55,9 @@ void declareThreeViewRooms(RoomTable& table) {
                padRule(at(x(60, 150), y(50, 150)), 1),
                actionRule(at(x(0, 320), y(0, 350)), Action::GoToRememberedView, 2)};
     r.hint = "The cushion on the chair hides a note. Look it up in the big book on the stand.";
+    r.clue =
+        "Tap the cushion on the chair: the note under it shows a symbol and asks for a page. Find "
+        "that symbol in the contents of the Sky Atlas on the right.";
   }
 }
 

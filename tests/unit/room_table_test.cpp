@@ -114,6 +114,20 @@ TEST(RoomTable, EveryRoomIsWholeAndReachable) {
     for (const char* c = e.answer; *c; ++c) EXPECT_TRUE(std::isdigit(*c)) << e.answer;
     const size_t hint = std::string(e.hint).size();
     EXPECT_TRUE(hint >= 13 && hint <= 125) << "hint of " << hint << " characters: " << e.hint;
+    // The guide's clue says where the answer is, never the answer itself.
+    EXPECT_GT(std::string(e.clue).size(), std::string(e.hint).size() / 2) << e.clue;
+    if (*e.answer) {
+      std::string digits;
+      for (const char* c = e.clue;; ++c) {
+        if (*c && std::isdigit(static_cast<unsigned char>(*c))) {
+          digits += *c;
+          continue;
+        }
+        EXPECT_NE(digits, e.answer) << "the clue gives the code: " << e.clue;
+        digits.clear();
+        if (!*c) break;
+      }
+    }
 
     std::set<std::string> items;
     for (const auto& it : e.items) {
