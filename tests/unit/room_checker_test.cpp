@@ -3,6 +3,7 @@
 #include "app/room_checker.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -66,8 +67,9 @@ TEST_P(RoomCheckerTest, FindsWhatLeavesThePlayerStuck) {
   RoomEntry broken = *room9;
   c.breakIt(broken);
 
-  const auto docs =
-      std::filesystem::temp_directory_path() / (std::string("qm-room-checker-") + c.name);
+  // Of this process alone: the machine's other builds run the same tests.
+  const auto docs = std::filesystem::temp_directory_path() /
+                    (std::string("qm-room-checker-") + c.name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(docs);
   HostOptions o;
   o.documentsDir = docs.string();
@@ -75,6 +77,7 @@ TEST_P(RoomCheckerTest, FindsWhatLeavesThePlayerStuck) {
   o.adsFill = false;
   o.quiet = true;
   GameHost host(o);
+  ASSERT_FALSE(host.alreadyRunning());
   const RoomCheck check = checkRoom(host, broken);
   std::string report = reportOf(check);
 
