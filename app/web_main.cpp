@@ -2,6 +2,7 @@
 // /game and loaded the saves from IndexedDB into /save before this runs; the saves go back
 // to IndexedDB after every change to the folder.
 #include "app/game_host.h"
+#include "app/room_fetching.h"
 #include "platform/web/page.h"
 
 int main() {
@@ -15,6 +16,8 @@ int main() {
   // Lives as long as the page: the browser calls the frames after main has returned.
   auto* game = new game::GameHost(host);
   game->storage().onChanged = qm::web::savesChanged;
+  static qm::web::PagePacks packs;
+  game::followRoomFetching(game->engine(), packs);
   qm::SceneManager& scenes = game->engine().scenes();
   scenes.onChange = [before = scenes.onChange](const std::string& scene) {
     if (before) before(scene);

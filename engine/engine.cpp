@@ -134,6 +134,7 @@ void Engine::sayFocus() {
 
 bool Engine::animating() const {
   if (tweens_.active() > 0 || timers_.active() > 0 || !queue_.empty()) return true;
+  if (scenes_.waiting()) return true;  // the files it waits for come in between frames
   for (auto& w : scrollViews_) {
     auto v = w.lock();
     if (v && !v->removed() && v->effectivelyVisible()) {

@@ -26,8 +26,28 @@ Scene* SceneManager::find(const std::string& name) {
   return it == live_.end() ? nullptr : it->second.get();
 }
 
+void SceneManager::stopWaiting() {
+  if (waiting_.empty()) return;
+  std::string was = std::move(waiting_);
+  waiting_.clear();
+  if (onWaiting) onWaiting(was, -1);
+}
+
 bool SceneManager::applyPending() {
-  if (pending_.empty()) return false;
+  if (pending_.empty()) {
+    stopWaiting();
+    return false;
+  }
+  if (readiness && pending_ != current_) {
+    const float progress = readiness(pending_);
+    if (progress < 1) {
+      if (waiting_ != pending_) stopWaiting();
+      waiting_ = pending_;
+      if (onWaiting) onWaiting(waiting_, progress);
+      return false;
+    }
+  }
+  stopWaiting();
   std::string next = pending_;
   pending_.clear();
   if (next == current_) return false;  // reloading a scene goes through a scene of its own

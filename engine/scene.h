@@ -51,6 +51,8 @@ class SceneManager {
   void gotoScene(const std::string& name);
   bool applyPending();
   bool pending() const { return !pending_.empty(); }
+  // True while an asked-for change waits for its scene's files (see `readiness`).
+  bool waiting() const { return !waiting_.empty(); }
   const std::string& currentName() const { return current_; }
   Scene* current();
   Scene* find(const std::string& name);
@@ -61,13 +63,23 @@ class SceneManager {
   void shutdown();
   // Called after every scene change with the new scene's name (analytics follows it).
   std::function<void(const std::string&)> onChange;
+  // How much of the files a scene needs is in, 0 to 1, where they arrive while the game runs
+  // (the browser fetches each room's pictures as they are needed); unset: always 1. A change
+  // to a scene below 1 waits, asked again at every frame, so no scene is built without its
+  // pictures; another change asked for meanwhile replaces it.
+  std::function<float(const std::string&)> readiness;
+  // Told while a change waits (the scene and how much is in), and once with progress -1 when
+  // the wait is over, whether the change went ahead or gave way to another.
+  std::function<void(const std::string& scene, float progress)> onWaiting;
 
  private:
   void destroyScene(const std::string& name);
   Engine& engine_;
   std::map<std::string, SceneFactory> factories_;
   std::map<std::string, std::unique_ptr<Scene>> live_;
-  std::string current_, pending_, hiding_;
+  // Ends a wait, telling onWaiting.
+  void stopWaiting();
+  std::string current_, pending_, hiding_, waiting_;
   bool hidingDidDone_ = false;
 };
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The game in a browser (WebAssembly), from this same tree.
-#   scripts/web.sh          installs what is missing, builds the page into build-web/
+#   scripts/web.sh          installs what is missing, builds the page into build-web/page/
 #   scripts/web.sh serve    the same, then serves it on http://127.0.0.1:8000/ (PORT=...)
 #   scripts/web.sh test     the same, then plays it in headless Chromium (tests/web/)
 # The art tool runs natively, so the native build's assets come first (build/).
@@ -67,10 +67,10 @@ web/build-libs.sh build-web
 echo "== web build =="
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DQM_NATIVE_BUILD="$(pwd)/build" >/dev/null
 cmake --build build-web -j"$jobs"
-echo "web: the page is in build-web/; serve it with scripts/web.sh serve"
+echo "web: the page is in build-web/page/; serve it with scripts/web.sh serve"
 
 case "$what" in
-  serve) exec node web/serve.mjs build-web "${PORT:-8000}" ;;
+  serve) exec node web/serve.mjs build-web/page "${PORT:-8000}" ;;
   test)
     (cd tests/web && npm ci --no-audit --no-fund --silent)
     exec node tests/web/browser_test.mjs

@@ -1,21 +1,23 @@
-# The game as a web page: quillmere.js, quillmere.wasm and the preload pack quillmere.data,
-# with the page (index.html), its web app manifest, service worker and icons, all in the
-# build folder, which is the folder to serve.
+# The game as a web page: quillmere.js, quillmere.wasm and the start pack quillmere.data, each
+# room's own pack under rooms/, with the page (index.html), its web app manifest, service
+# worker and icons, all in page/ of the build folder: the folder to serve, and nothing else.
 
 # The art tool runs natively; the page packs what a native build drew.
 set(QM_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build" CACHE PATH "the native build whose assets are packed")
 set(QM_WEB_STAGE ${CMAKE_BINARY_DIR}/stage)
+set(QM_PAGE ${CMAKE_BINARY_DIR}/page)
 find_program(QM_FILE_PACKAGER file_packager HINTS ${EMSCRIPTEN_ROOT_PATH}/tools /usr/share/emscripten/tools
              REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-# The rooms' pictures are their own pack (rooms.data, loaded by rooms.js), fetched once the
-# game has started, so the first screen waits only for the start pack.
+find_program(QM_NODE NAMES node nodejs REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+# The rooms' pictures are a pack per room, fetched as the player needs them, so the first
+# screen waits only for the start pack.
 add_custom_command(
-  OUTPUT ${QM_WEB_STAGE}/.stamp ${CMAKE_BINARY_DIR}/rooms.data ${CMAKE_BINARY_DIR}/rooms.js
+  OUTPUT ${QM_WEB_STAGE}/.stamp ${QM_PAGE}/rooms/index.json
   COMMAND ${CMAKE_SOURCE_DIR}/web/stage-assets.sh ${QM_NATIVE_BUILD}/assets ${QM_WEB_STAGE}
-  COMMAND ${QM_FILE_PACKAGER} ${CMAKE_BINARY_DIR}/rooms.data
-          --preload ${QM_WEB_STAGE}/rooms/assets@/game/assets --js-output=${CMAKE_BINARY_DIR}/rooms.js
+  COMMAND ${QM_NODE} ${CMAKE_SOURCE_DIR}/web/pack-rooms.mjs ${QM_WEB_STAGE}/rooms/assets ${QM_PAGE}
   COMMAND ${CMAKE_COMMAND} -E touch ${QM_WEB_STAGE}/.stamp
   DEPENDS ${QM_NATIVE_BUILD}/assets/.stamp ${CMAKE_SOURCE_DIR}/web/stage-assets.sh
+          ${CMAKE_SOURCE_DIR}/web/pack-rooms.mjs
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   COMMENT "Laying out the game's files for the page")
 add_custom_target(web_assets DEPENDS ${QM_WEB_STAGE}/.stamp)
@@ -23,7 +25,8 @@ add_custom_target(web_assets DEPENDS ${QM_WEB_STAGE}/.stamp)
 add_executable(quillmere app/web_main.cpp)
 target_link_libraries(quillmere PRIVATE qm_app)
 add_dependencies(quillmere web_assets)
-set_target_properties(quillmere PROPERTIES SUFFIX ".js" LINK_DEPENDS ${QM_WEB_STAGE}/.stamp)
+set_target_properties(quillmere PROPERTIES SUFFIX ".js" LINK_DEPENDS ${QM_WEB_STAGE}/.stamp
+                                           RUNTIME_OUTPUT_DIRECTORY ${QM_PAGE})
 set(QM_FONT_DIR /usr/share/fonts/truetype/dejavu)
 target_link_options(quillmere PRIVATE
   -sALLOW_MEMORY_GROWTH=1
@@ -44,7 +47,7 @@ target_link_options(quillmere PRIVATE
 # The page around it, and the service worker stamped with the build's files; run on every
 # build (it is quick), so a change to the page alone is picked up too.
 add_custom_target(page ALL
-  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DOUT=${CMAKE_BINARY_DIR}
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DOUT=${QM_PAGE}
           -DNATIVE=${QM_NATIVE_BUILD} -DLIBS=${QM_WEB_LIBS} -P ${CMAKE_SOURCE_DIR}/web/finish-page.cmake
   COMMENT "Writing the page, its manifest and its service worker")
 add_dependencies(page quillmere)

@@ -1,6 +1,6 @@
 // A small static file server for trying the web build on this machine:
 //   node web/serve.mjs [DIR] [PORT]
-// DIR defaults to build-web/ beside this folder, PORT to 8000; port 0 takes any free port.
+// DIR defaults to build-web/page/ beside this folder, PORT to 8000; port 0 takes any free port.
 // It listens on 127.0.0.1 only and prints the address it took. Files are sent gzipped when
 // the browser accepts it, so what the page downloads here is what a real host would send.
 import { createServer } from "node:http";
@@ -12,7 +12,7 @@ import zlib from "node:zlib";
 
 const gzip = promisify(zlib.gzip);
 const here = path.dirname(fileURLToPath(import.meta.url));
-const dirArg = process.argv[2] ?? path.join(here, "..", "build-web");
+const dirArg = process.argv[2] ?? path.join(here, "..", "build-web", "page");
 const portArg = process.argv[3] ?? "8000";
 
 const TYPES = {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Lays out the game's files for the browser build's two preload packs, from a native build's
+# Lays out the game's files for the browser build's packs, from a native build's
 # asset tree: the start pack (menus, buttons, sounds: what the first screens draw) and the
-# rooms pack (assets/door*/), which the page fetches once the game has started. Every picture
+# rooms' files (assets/door*/), which web/pack-rooms.mjs packs one room at a time. Every picture
 # goes at double size only (the game draws those at every scale, and the packs are half the
 # size), sounds as Ogg Vorbis only, none of the art tool's own lists.
 # usage: web/stage-assets.sh NATIVE_ASSETS_DIR OUT_DIR   (fills OUT_DIR/start, OUT_DIR/rooms)

@@ -1,20 +1,26 @@
 // Keeps the game's files on the phone so that it starts without a network once it has been
 // opened. Every build stamps its own name into CACHE, so a new build fills a new cache and
 // the old one is dropped when the new worker takes over.
+// The rooms' packs are not fetched here: the page fetches each as the player needs it (and
+// the rest once a room has been played) and keeps it in ROOMS itself, so none comes over the
+// wire twice. A pack's name carries its content's hash, so ROOMS outlives builds; a new
+// worker drops the packs its build no longer has.
 const CACHE = "quillmere-@QM_BUILD_ID@";
+const ROOMS = "quillmere-rooms";
+const ROOM_PACKS = [@QM_ROOM_PACKS@];
 const FILES = [
   "index.html",
   "quillmere.js",
   "quillmere.wasm",
   "quillmere.data",
-  "rooms.js",
-  "rooms.data",
+  "rooms/index.json",
   "manifest.webmanifest",
   "icons/icon-192.png",
   "icons/icon-512.png",
   "icons/icon-maskable-512.png",
 ];
 const KEPT = new Set(FILES.map((f) => new URL(f, self.location).href));
+const PACKS = new Set(ROOM_PACKS.map((f) => new URL(f, self.location).href));
 // The folder's own address ("./", the start URL) is the page.
 const PAGE = new URL("index.html", self.location).href;
 const FOLDER = new URL("./", self.location).href;
@@ -35,8 +41,16 @@ self.addEventListener("activate", (event) => {
       .keys()
       .then((names) =>
         Promise.all(
-          names.filter((n) => n.startsWith("quillmere-") && n !== CACHE).map((n) => caches.delete(n)),
+          names
+            .filter((n) => n.startsWith("quillmere-") && n !== CACHE && n !== ROOMS)
+            .map((n) => caches.delete(n)),
         ),
+      )
+      .then(() => caches.open(ROOMS))
+      .then((rooms) =>
+        rooms
+          .keys()
+          .then((keys) => Promise.all(keys.filter((k) => !PACKS.has(k.url)).map((k) => rooms.delete(k)))),
       )
       .then(() => self.clients.claim()),
   );
@@ -55,10 +69,11 @@ self.addEventListener("fetch", (event) => {
   url.search = "";
   url.hash = "";
   const key = url.href === FOLDER ? PAGE : url.href;
-  if (!KEPT.has(key)) return;
+  const cacheName = KEPT.has(key) ? CACHE : PACKS.has(key) ? ROOMS : null;
+  if (!cacheName) return;
   event.respondWith(
     caches
-      .open(CACHE)
+      .open(cacheName)
       .then((cache) => cache.match(key))
       .then((hit) => hit || fetch(request)),
   );

@@ -137,6 +137,19 @@ class Screen {
   virtual bool screenshot(const DrawList& list, const std::string& pngPath, float scale) = 0;
 };
 
+// Files that come in while the game runs, by scene: the browser build fetches each room's
+// pictures as it is needed. A backend without it has everything from the start.
+class ScenePacks {
+ public:
+  virtual ~ScenePacks() = default;
+  // Asks for a scene's files; `first` puts them ahead of any asked for before.
+  virtual void want(const std::string& scene, bool first) = 0;
+  // How much of them is in, 0 to 1; 1 too for a scene that has nothing to fetch.
+  virtual float progress(const std::string& scene) = 0;
+  // Fetches, in the background, the files no scene has asked for yet (for offline play).
+  virtual void fetchTheRest() = 0;
+};
+
 struct Platform {
   PictureLibrary* pictures = nullptr;
   TextMetrics* text = nullptr;

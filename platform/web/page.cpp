@@ -17,6 +17,19 @@ EM_JS(void, qm_page_scene, (const char* name), {
   if (window.quillmere) window.quillmere.scene = UTF8ToString(name);
 });
 
+EM_JS(void, qm_page_want_scene, (const char* name, int first), {
+  if (window.quillmere && window.quillmere.wantScene)
+    window.quillmere.wantScene(UTF8ToString(name), first != 0);
+});
+// 1 when the page fetches nothing (a bare test page): everything was packed at the start.
+EM_JS(double, qm_page_scene_progress, (const char* name), {
+  if (!window.quillmere || !window.quillmere.sceneProgress) return 1;
+  return window.quillmere.sceneProgress(UTF8ToString(name));
+});
+EM_JS(void, qm_page_fetch_the_rest, (), {
+  if (window.quillmere && window.quillmere.fetchTheRest) window.quillmere.fetchTheRest();
+});
+
 EM_JS(int, qm_page_reduced_motion, (), {
   return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
 });
@@ -37,6 +50,18 @@ void sceneShown(const std::string& name) {
 
 bool prefersReducedMotion() {
   return qm_page_reduced_motion() != 0;
+}
+
+void PagePacks::want(const std::string& scene, bool first) {
+  qm_page_want_scene(scene.c_str(), first ? 1 : 0);
+}
+
+float PagePacks::progress(const std::string& scene) {
+  return static_cast<float>(qm_page_scene_progress(scene.c_str()));
+}
+
+void PagePacks::fetchTheRest() {
+  qm_page_fetch_the_rest();
 }
 
 }  // namespace qm::web

@@ -2,6 +2,8 @@
 // What the game tells the page it runs in (web/shell.html), and through it the browser test.
 #include <string>
 
+#include "engine/port/services.h"
+
 namespace qm::web {
 
 // The saves folder changed: the page copies it into IndexedDB.
@@ -12,5 +14,13 @@ void framePresented(long count);
 void sceneShown(const std::string& name);
 // The system asks for less motion (the browser's prefers-reduced-motion media query).
 bool prefersReducedMotion();
+
+// The rooms' packs, which the page fetches as the game asks for them.
+class PagePacks : public ScenePacks {
+ public:
+  void want(const std::string& scene, bool first) override;
+  float progress(const std::string& scene) override;
+  void fetchTheRest() override;
+};
 
 }  // namespace qm::web

@@ -1,11 +1,13 @@
 // Plays the web build in Chromium as a phone would: the menu comes up, touches go through the
 // level select into room 1 and solve it, the save outlives a reload, and with the network and
-// the server gone the page still starts from the service worker's copy. The page's console
-// must stay free of errors throughout.
+// the server gone the page still starts from the service worker's copy and opens a room it
+// fetched before. On a slow phone network the menu takes a touch long before the rooms are
+// in, and a room entered before its pictures waits behind its loading screen. The page's
+// console must stay free of errors throughout.
 //
-//   node tests/web/browser_test.mjs [BUILD_WEB_DIR]     (default: build-web/)
-// Screenshots go to $QM_WEB_SHOTS (default BUILD_WEB_DIR/shots). Exit 0 only when every
-// check passed.
+//   node tests/web/browser_test.mjs [PAGE_DIR]     (default: build-web/page/)
+// Screenshots go to $QM_WEB_SHOTS (default build-web/shots). Exit 0 only when every check
+// passed.
 import { existsSync, mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -14,8 +16,8 @@ import { decodePng, litShare } from "./png.mjs";
 import { startServer } from "./server.mjs";
 
 const repo = path.join(path.dirname(fileURLToPath(import.meta.url)), "..", "..");
-const buildDir = path.resolve(process.argv[2] ?? path.join(repo, "build-web"));
-const shotsDir = path.resolve(process.env.QM_WEB_SHOTS ?? path.join(buildDir, "shots"));
+const buildDir = path.resolve(process.argv[2] ?? path.join(repo, "build-web", "page"));
+const shotsDir = path.resolve(process.env.QM_WEB_SHOTS ?? path.join(buildDir, "..", "shots"));
 // Time for the page to download and start the game (a cold start, 20 MB of assets).
 const START_MS = 25000;
 // The game draws only while something moves, so the screen has settled once its frame count
@@ -298,17 +300,103 @@ const steps = [
       await waitStarted(page);
       await settle(page, 1000);
       await shot(page, "offline");
+      // Room 2 was fetched while room 1 was played: it opens offline.
+      await tap(page, 160, 300, 0);
+      await waitScene(page, "levels");
+      await settle(page, 500);
+      await tap(page, 110, 133, 0);
+      await waitScene(page, "level2");
+      await settle(page, 1000);
+      await shot(page, "offline-room2");
     },
   ],
 ];
 
+// A phone on a slow network: 1.6 Mbit/s down and 150 ms each way, for every request (no
+// service worker, whose own fetches the emulation would not reach).
+async function slowPhone(browser) {
+  const context = await newPhoneContext(browser, { serviceWorkers: "block" });
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Network.enable");
+  await cdp.send("Network.emulateNetworkConditions", {
+    offline: false,
+    latency: 150,
+    downloadThroughput: (1.6e6 / 8) | 0,
+    uploadThroughput: (0.75e6 / 8) | 0,
+  });
+  return { context, page };
+}
+
+const slowSteps = [
+  [
+    "on a slow network the menu takes a touch before the rooms are in",
+    async ({ page, server }) => {
+      await page.goto(server.url);
+      await waitStarted(page);
+      await tap(page, 160, 300, 0);
+      await waitScene(page, "levels");
+      const rooms = await page.evaluate(() => window.quillmere.roomsIn().length);
+      if (rooms > 1) throw new Error(`${rooms} rooms were in before the level select opened`);
+    },
+  ],
+  [
+    "a room entered before its pictures are in waits behind its loading screen, then opens",
+    async ({ page }) => {
+      await tap(page, 55, 133, 0);
+      const progress = await page.evaluate(() => window.quillmere.sceneProgress("level1"));
+      if (progress < 1) {
+        await sleep(200);
+        // The level select dimmed under the panel: no lit-area check here.
+        writeFileSync(path.join(shotsDir, "room1-loading.png"), await page.screenshot());
+        const scene = await page.evaluate(() => window.quillmere.scene);
+        if (scene !== "levels") throw new Error(`scene ${scene} opened before its pictures were in`);
+      }
+      await waitFor(page, 'scene "level1"', () => window.quillmere?.scene === "level1", 20000);
+      await settle(page, 1000);
+      await shot(page, "room1-after-loading");
+    },
+  ],
+];
+
+async function runSteps(list, args) {
+  let blocked = null;
+  for (const [what, run] of list) {
+    if (blocked) {
+      fail(what, `not tried after "${blocked}" failed`);
+      continue;
+    }
+    try {
+      await run(args);
+      pass(what);
+    } catch (err) {
+      fail(what, oneLine(err));
+      blocked = what;
+    }
+  }
+}
+
+function watchConsole(page, errors) {
+  page.on("console", (m) => {
+    if (m.type() === "error") errors.push(`console: ${m.text()}`);
+  });
+  page.on("pageerror", (e) => errors.push(`page error: ${oneLine(e)}`));
+}
+
 async function main() {
-  for (const f of ["index.html", "quillmere.js", "quillmere.wasm", "quillmere.data", "rooms.js", "rooms.data", "sw.js"]) {
+  for (const f of ["index.html", "quillmere.js", "quillmere.wasm", "quillmere.data", "rooms/index.json", "sw.js"]) {
     if (!existsSync(path.join(buildDir, f))) {
       fail("the web build is there", `${path.join(buildDir, f)} is missing`);
       return;
     }
   }
+  for (const f of ["CMakeCache.txt", "libqm_app.a", "libs", "stage"]) {
+    if (existsSync(path.join(buildDir, f))) {
+      fail("the served folder holds only the page", `${f} is in ${buildDir}`);
+      return;
+    }
+  }
+  pass("the served folder holds only the page");
   mkdirSync(shotsDir, { recursive: true });
   const server = await startServer(buildDir);
   const browser = await launchChromium().catch(async (err) => {
@@ -316,28 +404,16 @@ async function main() {
     throw err;
   });
   try {
+    const errors = [];
+    const slow = await slowPhone(browser);
+    watchConsole(slow.page, errors);
+    await runSteps(slowSteps, { page: slow.page, context: slow.context, server });
+    await slow.context.close();
+
     const context = await newPhoneContext(browser);
     const page = await context.newPage();
-    const errors = [];
-    page.on("console", (m) => {
-      if (m.type() === "error") errors.push(`console: ${m.text()}`);
-    });
-    page.on("pageerror", (e) => errors.push(`page error: ${oneLine(e)}`));
-
-    let blocked = null;
-    for (const [what, run] of steps) {
-      if (blocked) {
-        fail(what, `not tried after "${blocked}" failed`);
-        continue;
-      }
-      try {
-        await run({ page, context, server });
-        pass(what);
-      } catch (err) {
-        fail(what, oneLine(err));
-        blocked = what;
-      }
-    }
+    watchConsole(page, errors);
+    await runSteps(steps, { page, context, server });
     if (errors.length) fail("no errors in the page's console", errors.map(oneLine).join(" | "));
     else pass("no errors in the page's console");
   } finally {

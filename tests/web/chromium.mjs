@@ -34,12 +34,14 @@ export function launchChromium() {
   return chromium.launch({ executablePath: findChromium(), headless: true, args: FLAGS });
 }
 
-// A phone in portrait, the shape the game is made for, with touch input.
-export function newPhoneContext(browser) {
+// A phone in portrait, the shape the game is made for, with touch input; `more` adds or
+// overrides context options.
+export function newPhoneContext(browser, more = {}) {
   return browser.newContext({
     viewport: { width: 390, height: 844 },
     deviceScaleFactor: 3,
     isMobile: true,
     hasTouch: true,
+    ...more,
   });
 }
