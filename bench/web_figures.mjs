@@ -1,6 +1,6 @@
 // The web build's figures: what a first visit downloads, how soon the first frame is on the
 // canvas, and what a still menu costs the phone's CPU.
-//   node bench/web_figures.mjs [BUILD_WEB_DIR] [RUNS]     (defaults: build-web/, 5)
+//   node bench/web_figures.mjs [PAGE_DIR] [RUNS]     (defaults: build-web/page/, 5)
 // Needs tests/web's packages (npm ci in tests/web) and Chromium, as the browser test does.
 import { readFileSync } from "node:fs";
 import path from "node:path";
@@ -10,9 +10,10 @@ import { launchChromium, newPhoneContext } from "../tests/web/chromium.mjs";
 import { startServer } from "../tests/web/server.mjs";
 
 const repo = path.join(path.dirname(fileURLToPath(import.meta.url)), "..");
-const buildDir = path.resolve(process.argv[2] ?? path.join(repo, "build-web"));
+const buildDir = path.resolve(process.argv[2] ?? path.join(repo, "build-web", "page"));
 const runs = Number(process.argv[3] ?? 5);
-const DOWNLOAD = ["index.html", "quillmere.js", "quillmere.wasm", "quillmere.data", "rooms.js", "rooms.data"];
+// What a first visit fetches before the first touch; each room's pack comes as it is needed.
+const DOWNLOAD = ["index.html", "quillmere.js", "quillmere.wasm", "quillmere.data", "rooms/index.json"];
 const IDLE_MS = 10000;
 
 const kb = (bytes) => (bytes / 1024).toFixed(1).padStart(9);
@@ -51,13 +52,13 @@ async function firstFrames(browser, url) {
     await page.goto(url);
     await page.waitForFunction(() => window.quillmere?.ready === true, null, { timeout: 60000 });
     times.push(await page.evaluate(() => window.quillmere.firstFrameAt));
-    playable.push(await page.evaluate(() => window.quillmere.timeline.roomsLoaded));
+    playable.push(await page.evaluate(() => window.quillmere.timeline.gameStarted));
     await context.close();
   }
   const shown = (list) => list.map((t) => t.toFixed(0)).join(", ");
   console.log(`Navigation to the first frame, ms: median ${median(times).toFixed(0)} (runs: ${shown(times)})`);
   console.log(
-    `Navigation to every room's pictures in (touches taken), ms: median ${median(playable).toFixed(0)} (runs: ${shown(playable)})`,
+    `Navigation to the game started (touches taken), ms: median ${median(playable).toFixed(0)} (runs: ${shown(playable)})`,
   );
 }
 

@@ -33,8 +33,9 @@ const TYPES = {
   ".wav": "audio/wav",
   ".txt": "text/plain; charset=utf-8",
 };
-// Pictures and sounds are compressed already; gzip would only cost time.
-const PACKED = new Set([".png", ".jpg", ".jpeg", ".ico", ".ogg"]);
+// Pictures and sounds (and the rooms' packs of pictures) are compressed already; gzip would
+// only cost time.
+const PACKED = new Set([".png", ".jpg", ".jpeg", ".ico", ".ogg", ".pack"]);
 // The page and its worker must be asked for again on every visit, or a new build would
 // not be seen until the browser's heuristic cache ran out.
 const ALWAYS_REVALIDATE = new Set(["index.html", "sw.js"]);
