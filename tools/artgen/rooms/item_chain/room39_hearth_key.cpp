@@ -212,8 +212,9 @@ void logs(cairo_t* cr, double x0, double x1, double y, bool charred) {
   }
 }
 
-// The brick hearth inside `r`: a fire with the key in it, or cold wet ashes and the key.
-void hearth(cairo_t* cr, HitRect r, bool fireOut) {
+// The brick hearth inside `r`: a fire with the key in it, or cold wet ashes, with the key
+// until the player takes it.
+void hearth(cairo_t* cr, HitRect r, bool fireOut, bool withKey) {
   const double x0 = r.x1 + 6, x1 = r.x2 - 4, top = r.y1 + 6, base = r.y2 - 6;
   const double ox0 = x0 + 16, ox1 = x1 - 16, oTop = top + 28;
   const double ocx = (ox0 + ox1) / 2, orad = (ox1 - ox0) / 2;
@@ -300,6 +301,7 @@ void hearth(cairo_t* cr, HitRect r, bool fireOut) {
     ellipse(cr, ocx - 12, base - 4, 14, 3);
     set(cr, withAlpha(lighter(kWater, 0.2), 0.6));
     cairo_fill(cr);
+    if (!withKey) return;
     lightGlow(cr, keyX, keyY, 20, pal::gold, 0.45);
     key(cr, keyX, keyY, 36, -6, pal::brass);
     // A glint on the bow.
@@ -337,65 +339,90 @@ void jar(cairo_t* cr, double cx, double baseY, double w, double h, Colour c) {
   gloss(cr, cx - w / 2 + 2, baseY - h + 2, w * 0.35, h - 6, 2, 0.3);
 }
 
-void mainView(cairo_t* cr, bool open) {
-  roomShell(cr, kWall, WallPattern::Plain, FloorKind::Planks, pal::oak);
-  {
-    ScreenCoords sc(cr);
-    hangingLamp(cr, 150, 36, 44, true);
-    lightGlow(cr, 150, 50, 190, pal::candle, 0.2);
-    window(cr, 18, 72, 96, 96, false, pal::moss);
-    door(cr, 185, 80, 90, 195, DoorStyle::Plank, open, kDoorWood);
-    // Right of the door only a potted herb on the floor: the wall there stays bare, so
-    // nothing on it looks like something to tap.
-    plant(cr, 300, 300, 46);
-    // The empty bucket, in plain sight on the floor under the window; the player carried it
-    // off by the time the door opens.
-    const HitRect b = spot(kRoom, 0);
-    if (open)
-      art::declareSolvedArea(cr, {b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1});
-    else
-      bucket(cr, (b.x1 + b.x2) / 2, b.y2 - 26, 58, 52, false);
+// The hearth corner's close views are the room seen nearer, twice the size, about the right
+// edge at the height where the hearth's floor stays the room's floor.
+constexpr Zoom kNear{320, 200, 2};
+constexpr double kFloorTop = 272;  // the wide view's floor line; the close views' is at 344
+
+// How the player has left the room.
+struct State {
+  bool bucketTaken = false, fireOut = false, keyTaken = false, open = false;
+};
+
+// The wall beside the hearth, in the close views' units: shelf, log basket, the wall tap and
+// the hearth itself.
+void hearthCorner(cairo_t* cr, const State& s) {
+  lightGlow(cr, 110, 20, 200, pal::candle, 0.15);
+  // A shelf of jars and a hanging pan on the left.
+  shelf(cr, 20, 130, 150, pal::walnut);
+  const Colour jars[] = {pal::sage, pal::mustard, pal::rose, pal::teal};
+  for (int i = 0; i < 4; ++i) jar(cr, 40 + i * 34, 128, 22, 26 + (i % 2) * 8, jars[i]);
+  circle(cr, 70, 220, 24);
+  fillOutline(cr, pal::copper, darker(pal::copper, 0.55), 2);
+  circle(cr, 70, 220, 17);
+  set(cr, withAlpha(darker(pal::copper, 0.35), 0.7));
+  cairo_fill(cr);
+  cairo_rectangle(cr, 67, 176, 6, 22);
+  fillOutline(cr, darker(pal::copper, 0.2), darker(pal::copper, 0.6), 1.2);
+  // A basket of firewood by the hearth.
+  roundedRect(cr, 120, 304, 62, 40, 6);
+  fillOutline(cr, pal::honey, darker(pal::honey, 0.5), 1.6);
+  for (double lx : {130.0, 146.0, 162.0}) {
+    ellipse(cr, lx + 4, 300, 7, 6);
+    fillOutline(cr, rgb(0xC99A62), rgb(0x5A3A22), 1.2);
   }
+  for (double wy : {314.0, 326.0})
+    for (double wx = 124; wx < 180; wx += 9) {
+      cairo_move_to(cr, wx, wy);
+      cairo_line_to(cr, wx + 5, wy + 6);
+    }
+  set(cr, withAlpha(darker(pal::honey, 0.5), 0.7));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  const HitRect fire = spot(kRoom, 1, "bucketWater");
+  if (!s.fireOut) lightGlow(cr, (fire.x1 + fire.x2) / 2, fire.y2 - 20, 70, rgb(0xFF9A4A), 0.35);
+  wallTap(cr, spot(kRoom, 1, "bucket"));
+  hearth(cr, fire, s.fireOut, !s.keyTaken);
+  if (s.fireOut) steam(cr, (fire.x1 + fire.x2) / 2, fire.y1 + 44);
+}
+
+// The whole kitchen: the window and the bucket on the left, the door, the hearth corner on
+// the right.
+void room(cairo_t* cr, const State& s) {
+  roomShell(cr, kWall, WallPattern::Plain, FloorKind::Planks, pal::oak, roomY(kFloorTop));
+  ScreenCoords sc(cr);
+  hangingLamp(cr, 128, 30, 40, true);
+  lightGlow(cr, 128, 44, 170, pal::candle, 0.2);
+  window(cr, 10, 74, 64, 74, false, pal::moss);
+  door(cr, 100, 86, 58, kFloorTop - 86, DoorStyle::Plank, s.open, kDoorWood);
+  {
+    Saved near(cr);
+    kNear.fromClose(cr);
+    hearthCorner(cr, s);
+  }
+  // The empty bucket, in plain sight on the floor under the window.
+  const HitRect b = spot(kRoom, 0);
+  if (!s.bucketTaken) bucket(cr, b.x1 + 29, b.y2 - 20, 50, 46, false);
+  if (s.open) {
+    // Solved: the bucket carried off, the fire out and the key taken from the ashes.
+    art::declareSolvedArea(cr, {b.x1, b.y1 + 10, 60, b.y2 - b.y1 - 5});
+    // The hearth with its glow and steam, to the picture's right edge.
+    const HitRect h = kNear.toWide(spot(kRoom, 1, "bucketWater"));
+    art::declareSolvedArea(cr, {h.x1 - 8, h.y1 - 14, 352 - (h.x1 - 8), h.y2 - h.y1 + 42});
+  }
+}
+
+void mainView(cairo_t* cr) {
+  room(cr, {});
   roomFinish(cr);
 }
 
-// The wall beside the hearth: shelf, log basket, the wall tap and the hearth itself.
+// The corner by the hearth, nearer: the bucket is in the bar by now.
 void hearthWall(cairo_t* cr, bool fireOut) {
-  roomShell(cr, kWall, WallPattern::Plain, FloorKind::Planks, pal::oak, roomY(344));
   {
-    ScreenCoords sc(cr);
-    lightGlow(cr, 110, 20, 200, pal::candle, 0.15);
-    // A shelf of jars and a hanging pan on the left.
-    shelf(cr, 20, 130, 150, pal::walnut);
-    const Colour jars[] = {pal::sage, pal::mustard, pal::rose, pal::teal};
-    for (int i = 0; i < 4; ++i) jar(cr, 40 + i * 34, 128, 22, 26 + (i % 2) * 8, jars[i]);
-    circle(cr, 70, 220, 24);
-    fillOutline(cr, pal::copper, darker(pal::copper, 0.55), 2);
-    circle(cr, 70, 220, 17);
-    set(cr, withAlpha(darker(pal::copper, 0.35), 0.7));
-    cairo_fill(cr);
-    cairo_rectangle(cr, 67, 176, 6, 22);
-    fillOutline(cr, darker(pal::copper, 0.2), darker(pal::copper, 0.6), 1.2);
-    // A basket of firewood by the hearth.
-    roundedRect(cr, 120, 304, 62, 40, 6);
-    fillOutline(cr, pal::honey, darker(pal::honey, 0.5), 1.6);
-    for (double lx : {130.0, 146.0, 162.0}) {
-      ellipse(cr, lx + 4, 300, 7, 6);
-      fillOutline(cr, rgb(0xC99A62), rgb(0x5A3A22), 1.2);
-    }
-    for (double wy : {314.0, 326.0})
-      for (double wx = 124; wx < 180; wx += 9) {
-        cairo_move_to(cr, wx, wy);
-        cairo_line_to(cr, wx + 5, wy + 6);
-      }
-    set(cr, withAlpha(darker(pal::honey, 0.5), 0.7));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    const HitRect fire = spot(kRoom, 1, "bucketWater");
-    if (!fireOut) lightGlow(cr, (fire.x1 + fire.x2) / 2, fire.y2 - 20, 130, rgb(0xFF9A4A), 0.35);
-    wallTap(cr, spot(kRoom, 1, "bucket"));
-    hearth(cr, fire, fireOut);
-    if (fireOut) steam(cr, (fire.x1 + fire.x2) / 2, fire.y1 + 44);
+    Saved s(cr);
+    kNear.apply(cr);
+    room(cr, {true, fireOut, false, false});
   }
   roomFinish(cr);
 }
@@ -470,11 +497,14 @@ void keyItem(cairo_t* cr) {
 }
 
 static art::Registrar registrar([] {
-  art::picture(viewPath(kRoom, 0), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, false); });
+  art::picture(viewPath(kRoom, 0), kRoomW, kRoomH, mainView);
   art::picture(viewPath(kRoom, 1), kRoomW, kRoomH, [](cairo_t* cr) { hearthWall(cr, false); });
   art::picture(viewPath(kRoom, 2), kRoomW, kRoomH, [](cairo_t* cr) { hearthWall(cr, true); });
   art::picture(viewPath(kRoom, 3), kRoomW, kRoomH, doorLock);
-  art::picture(exitViewPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true); });
+  art::picture(exitViewPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) {
+    room(cr, {true, true, true, true});
+    roomFinish(cr);
+  });
   art::picture(itemPath(kRoom, "bucket"), 40, 40, [](cairo_t* cr) { bucketItem(cr, false); });
   art::picture(itemPath(kRoom, "bucketWater"), 40, 40, [](cairo_t* cr) { bucketItem(cr, true); });
   art::picture(itemPath(kRoom, "key"), 40, 40, keyItem);
