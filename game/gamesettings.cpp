@@ -59,7 +59,10 @@ void GameSettings::setRatedUsOnAppStore(const std::string& state) {
 }
 
 void GameSettings::raiseLastLevelOpened(int candidate) {
-  tables_->table["lastLevelOpened"] = std::max(lastLevelOpened(), candidate);
+  // From the value as stored: a later build's progress past this build's rooms stays.
+  auto it = tables_->table.find("lastLevelOpened");
+  const int stored = it != tables_->table.end() && it->is_number() ? clampedInt(*it, 1, 1e9) : 1;
+  tables_->table["lastLevelOpened"] = std::max(stored, candidate);
 }
 
 std::string GameSettings::ratedUsOnAppStore() const {

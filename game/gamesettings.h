@@ -37,6 +37,7 @@ class GameSettings {
 
   bool soundOn() const;  // off only when the member is exactly false
   void setSoundOn(bool on);
+  // Within this build's rooms (a later build's file may hold more).
   int lastLevelOpened() const;
   // Never lowers the value.
   void raiseLastLevelOpened(int candidate);

@@ -36,7 +36,8 @@ bool validSetting(const std::string& key, const nlohmann::json& value);
 // a later build keeps its own). Nothing is lost and nothing counts as a repair.
 void migrateSettings(nlohmann::json& t);
 
-// Checks each known member: one out of range is brought back into it, one of the wrong type
+// Checks each known member (lastLevelOpened against the file's own rooms: a later build's
+// levelData may hold more): one out of range is brought back into it, one of the wrong type
 // (or none) is taken from `fallback` (valid members), or from the defaults when `fallback`
 // lacks it. Returns the names it changed.
 std::vector<std::string> repairSettings(nlohmann::json& t, const nlohmann::json& fallback);

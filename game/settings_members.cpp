@@ -39,6 +39,14 @@ std::optional<int> fitted(const json& v, double lo, double hi) {
   return static_cast<int>(std::clamp(std::floor(v.get<double>()), lo, hi));
 }
 
+// The rooms a file knows: this build's, or more when a later build wrote it.
+double roomsOf(const json& t) {
+  auto levels = t.find("levelData");
+  const size_t n = static_cast<size_t>(roomCount());
+  return static_cast<double>(
+      levels != t.end() && validLevelData(*levels) ? std::max(n, levels->size()) : n);
+}
+
 }  // namespace
 
 json firstRunSettings() {
@@ -86,11 +94,15 @@ std::vector<std::string> repairSettings(json& t, const json& fallback) {
   static const json known = firstRunSettings();
   for (auto& [key, byDefault] : known.items()) {
     auto it = t.find(key);
-    if (it != t.end() && validSetting(key, *it)) continue;
+    // Progress counts the rooms of the file's own build, which may be a later one.
+    const bool progress = key == "lastLevelOpened";
+    if (it != t.end() &&
+        (progress ? wholeNumber(*it) && *it >= 1 && *it <= roomsOf(t) : validSetting(key, *it)))
+      continue;
     changed.push_back(key);
     // A number out of range is brought back into it; anything else comes from the fallback.
     std::optional<int> fit;
-    if (it != t.end() && key == "lastLevelOpened") fit = fitted(*it, 1, roomCount());
+    if (it != t.end() && progress) fit = fitted(*it, 1, roomsOf(t));
     if (it != t.end() && key == "ratedUsCount" && wholeNumber(*it) && it->get<double>() > 0)
       fit = kMaxRatedUsCount;
     auto from = fallback.find(key);

@@ -7,6 +7,7 @@
 //   or its backup still plainly holds;
 // - a backup is replaced only once its bytes were kept, or when it was a whole good save.
 // Build and run: bench/fuzz_settings.sh (needs clang and libFuzzer).
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -73,7 +74,7 @@ void checkMembers(const nlohmann::json& t) {
   check(t.at("playerType").is_string() && t.at("latesthighlight").is_string());
   check(t.at("levelData").is_array() && t.at("levelData").size() >= size_t(game::roomCount()));
   double level = t.at("lastLevelOpened").get<double>();
-  check(level >= 1 && level <= game::roomCount());
+  check(level >= 1 && level <= std::max<double>(game::roomCount(), t.at("levelData").size()));
   const std::string rated = t.at("ratedUsOnAppStore").get<std::string>();
   check(rated == "No" || rated == "Yes" || rated == "Never");
   double count = t.at("ratedUsCount").get<double>();

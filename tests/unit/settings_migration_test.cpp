@@ -49,19 +49,24 @@ TEST_F(SettingsFixture, ASaveOfAnEarlierBuildLoadsWithNothingRepaired) {
   }
 }
 
-// A later build's save, with more rooms than this one, keeps its further records.
+// A later build's save, with more rooms than this one and progress into them, keeps its
+// further records and its progress; this build plays up to its own last room.
 TEST_F(SettingsFixture, ASaveOfALaterBuildKeepsItsFurtherRooms) {
   json later = game::firstRunSettings();
   later["levelData"].push_back({{"open", true}, {"type", "free"}});
+  later["lastLevelOpened"] = game::roomCount() + 1;
   later["version"] = game::kSettingsVersion + 1;
   writeFile("settings.json", later.dump());
   restart();
-  game::gamesettings().setSoundOn(false);
+  EXPECT_EQ(game::gamesettings().lastLevelOpened(), game::roomCount());
+  game::gamesettings().raiseLastLevelOpened(game::roomCount());  // this build's last room
   game::gamesettings().save();
   json f = onDisk();
   EXPECT_EQ(f["levelData"].size(), later["levelData"].size());
+  EXPECT_EQ(f["lastLevelOpened"], game::roomCount() + 1);
   EXPECT_EQ(f["version"], game::kSettingsVersion + 1);
   EXPECT_TRUE(log.lines.empty());
+  EXPECT_FALSE(fs::exists(dir / "settings.json.corrupt"));
 }
 
 }  // namespace
