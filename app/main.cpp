@@ -44,6 +44,8 @@ const Flag kFlags[] = {
     {"--shots", "DIR", "where the script's shot command writes its screenshots"},
     {"--shot-scale", "N", "screenshot scale, 0.25 to 8 (default 1)"},
     {"--show-hotspots", "", "outline the tap targets of the visible view"},
+    {"--by-keys", "FILE", "play the script's touches by the keyboard; write what it pressed"},
+    {"--by-gamepad", "FILE", "play the script's touches by a gamepad; write what it pressed"},
     {"--exit-after-first-frame", "", "end once the first frame is on screen (benchmarks)"},
     {"--verbose", "", "print the console's details too: ad networks, analytics"},
     {"--version", "", "print the version and end"},
@@ -104,15 +106,17 @@ int main(int argc, char** argv) {
   qm::allowRendererProbe("/proc/self/exe");
   game::HostOptions host;
   host.headless = false;
-  std::string script, shots, record;
+  std::string script, shots, record, byKeys, byGamepad;
   float shotScale = 1;
   bool exitAfterFirstFrame = false;
   bool checkRooms = false;
   bool sceneGiven = false;
   const std::map<std::string, std::string*> valued = {
-      {"--script", &script},        {"--documents", &host.documentsDir}, {"--device", &host.device},
-      {"--shots", &shots},          {"--scene", &host.firstScene},       {"--record", &record},
-      {"--assets", &host.assetRoot}};
+      {"--script", &script},         {"--documents", &host.documentsDir},
+      {"--device", &host.device},    {"--shots", &shots},
+      {"--scene", &host.firstScene}, {"--record", &record},
+      {"--assets", &host.assetRoot}, {"--by-keys", &byKeys},
+      {"--by-gamepad", &byGamepad}};
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     const Flag* flag = findFlag(a);
@@ -229,7 +233,9 @@ int main(int argc, char** argv) {
   game::GameHost game(host);
   if (game.alreadyRunning()) return game::GameHost::kAlreadyRunningExit;
   if (host.headless) {
-    game::ScriptRunner runner(game, {shots, shotScale}, std::cerr);
+    game::ScriptOptions options{shots, shotScale, byKeys.empty() ? byGamepad : byKeys,
+                                !byGamepad.empty()};
+    game::ScriptRunner runner(game, options, std::cerr);
     return runner.run(scriptText, fs::path(script).filename().string());
   }
   return game.runWindow(record, exitAfterFirstFrame);

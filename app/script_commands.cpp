@@ -226,12 +226,7 @@ const std::vector<ScriptCommand> kCommands = {
        if (std::find(names.begin(), names.end(), l[1]) == names.end())
          ScriptLine::bad("no key is called \"" + l[1] + "\"");
      },
-     [](Play p, Line l) {
-       p.e.key(l[1], "down");
-       p.step();
-       p.e.key(l[1], "up");
-       p.step();
-     }},
+     [](Play p, Line l) { p.key(l[1]); }},
     {"button", "NAME", "press and release of a gamepad button (A, B, DPadLeft, ...)",
      [](Line l) {
        if (!qm::keyForButton(l[1])) ScriptLine::bad("no gamepad button is called \"" + l[1] + "\"");

@@ -12,7 +12,16 @@ constexpr double kFrameMs = 1000.0 / 30.0;
 }
 
 void ScriptPlay::touch(qm::TouchPhase p, float x, float y) {
+  if (byKeys) return byKeys->touch(p, x, y);
   e.touch(p, x, y, 0);
+  step();
+}
+
+void ScriptPlay::key(const std::string& name) {
+  if (byKeys) return byKeys->key(name);
+  e.key(name, "down");
+  step();
+  e.key(name, "up");
   step();
 }
 
@@ -60,6 +69,7 @@ void ScriptPlay::tapCentreOf(qm::DisplayObject& o) {
 }
 
 void ScriptPlay::tapPadKey(const std::string& key) {
+  if (byKeys) return byKeys->padKey(key);
   const std::string suffix = "assets/numpad/" + key + ".png";
   qm::DisplayObject* k = topmostVisible([&](qm::DisplayObject& o) {
     qm::Point c = o.worldOrigin();

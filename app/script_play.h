@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/game_host.h"
+#include "app/script_by_keys.h"
 #include "app/script_line.h"
 #include "app/script_runner.h"
 
@@ -22,6 +23,8 @@ struct ScriptPlay {
   size_t saidChecked = 0;  // lines said before this one were read by an earlier expect said
 
   ScriptPlay(GameHost& h, ScriptOptions& o) : host(h), options(o), e(h.engine()) {}
+  // When set, touches and code pad keys are played by the focus ring instead.
+  std::unique_ptr<ByKeys> byKeys;
 
   [[noreturn]] static void failed(const std::string& what) { throw ExpectationFailed{what}; }
 
@@ -29,6 +32,8 @@ struct ScriptPlay {
   void step() { e.frame(0); }
   void touch(qm::TouchPhase p, float x, float y);
   void tap(float x, float y);
+  // A key pressed and let go.
+  void key(const std::string& name);
   void wait(double ms);
 
   std::shared_ptr<qm::Picture> findPicture(const std::string& suffix);

@@ -7,8 +7,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <ostream>
 
+#include "app/script_by_keys.h"
 #include "app/script_commands.h"
 #include "app/script_line.h"
 #include "app/script_play.h"
@@ -17,12 +20,12 @@ namespace game {
 
 namespace {
 
-// Calls `each(line, number)` for every line that holds words, line by line over the text
-// itself (a long generated script is held once, not twice), until it returns a result other
-// than kScriptPassed.
+// Calls `each(line, raw)` for every line that holds words, line by line over the text itself
+// (a long generated script is held once, not twice), until it returns a result other than
+// kScriptPassed; `other(raw)` for the rest (comments, blank lines) when given.
 template <typename Each>
 ScriptResult forEachLine(const std::string& text, const std::string& name, std::ostream& err,
-                         Each each) {
+                         Each each, const std::function<void(const std::string&)>& other = {}) {
   std::string raw;
   ScriptLine line;
   int number = 0;
@@ -37,9 +40,12 @@ ScriptResult forEachLine(const std::string& text, const std::string& name, std::
       err << name << ":" << number << ": unclosed quote\n";
       return kScriptUnreadable;
     }
-    if (line.empty()) continue;
+    if (line.empty()) {
+      if (other) other(raw);
+      continue;
+    }
     try {
-      ScriptResult r = each(line);
+      ScriptResult r = each(line, raw);
       if (r != kScriptPassed) return r;
     } catch (const BadScriptLine& bad) {
       err << name << ":" << number << ": cannot read \"" << raw << "\": " << bad.why << "\n";
@@ -55,7 +61,7 @@ ScriptResult forEachLine(const std::string& text, const std::string& name, std::
 }  // namespace
 
 bool checkScript(const std::string& text, const std::string& name, std::ostream& err) {
-  return forEachLine(text, name, err, [](const ScriptLine& line) {
+  return forEachLine(text, name, err, [](const ScriptLine& line, const std::string&) {
            checkScriptLine(line);
            return kScriptPassed;
          }) == kScriptPassed;
@@ -67,10 +73,33 @@ ScriptRunner::ScriptRunner(GameHost& host, ScriptOptions options, std::ostream& 
 ScriptResult ScriptRunner::run(const std::string& text, const std::string& name) {
   if (!checkScript(text, name, err_)) return kScriptUnreadable;
   ScriptPlay play(host_, options_);
-  return forEachLine(text, name, err_, [&](const ScriptLine& line) {
-    checkScriptLine(line).run(play, line);
-    return kScriptPassed;
-  });
+  if (options_.byKeysOut.empty()) {
+    return forEachLine(text, name, err_, [&](const ScriptLine& line, const std::string&) {
+      checkScriptLine(line).run(play, line);
+      return kScriptPassed;
+    });
+  }
+  // Played by keys: every line goes to the new script as it is, but a touch line becomes a
+  // comment followed by the keys that did its work.
+  play.byKeys = std::make_unique<ByKeys>(host_.engine(), options_.byGamepad);
+  std::string written;
+  ScriptResult r = forEachLine(
+      text, name, err_,
+      [&](const ScriptLine& line, const std::string& raw) {
+        checkScriptLine(line).run(play, line);
+        bool played = false;
+        std::string keys = play.byKeys->take(&played);
+        written += played ? "# " + raw + "\n" + keys : raw + "\n";
+        return kScriptPassed;
+      },
+      [&](const std::string& raw) { written += raw + "\n"; });
+  std::ofstream out(options_.byKeysOut);
+  out << written;
+  if (!out) {
+    err_ << "cannot write " << options_.byKeysOut << "\n";
+    return kScriptUnreadable;
+  }
+  return r;
 }
 
 ScriptResult ScriptRunner::runFile(const std::string& path) {

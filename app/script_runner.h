@@ -12,6 +12,10 @@ namespace game {
 struct ScriptOptions {
   std::string shotsDir;  // shot and dump files go here (dump: relative paths only)
   float shotScale = 1;
+  // When set, the touches are played by the focus ring's keys (or a gamepad's buttons) and the
+  // script so played is written here (app/script_by_keys.h).
+  std::string byKeysOut;
+  bool byGamepad = false;
 };
 
 enum ScriptResult { kScriptPassed = 0, kExpectationFailed = 1, kScriptUnreadable = 2 };

@@ -62,6 +62,9 @@ struct FocusTraits {
   // wheel turned over it ("WheelUp", "WheelDown"); `at` is a stage point on the object where
   // a touch reaches it. True: it used the key.
   std::function<bool(const std::string& key, Point at)> onKey;
+  // What those keys change, as a number (a ring's angle, a strip's height): for whatever
+  // tells the player or plays by keys.
+  std::function<float()> value;
   // Invisible targets on the object; an object with spots is no target itself.
   std::function<std::vector<FocusSpot>()> spots;
 };

@@ -304,9 +304,9 @@ void FocusRing::refresh() {
     return;
   }
   // The nearest to where the ring last was, so closing a close-up or an overlay leaves it
-  // close by; on a new screen the first in reading order.
+  // close by; the first in reading order when it was never anywhere.
   const FocusTarget* best = &all.front();
-  if (lastCentre_.x >= 0 && current_.object.lock()) {
+  if (lastCentre_.x >= 0) {
     float bestD = 1e30f;
     for (const FocusTarget& c : all) {
       Point p = centreOf(c.box);

@@ -41,7 +41,7 @@ class DialRoom : public RoomScene {
       rings_[k]->rotation += dial_.atOpening[k];
       rings_[k]->visible = true;
     }
-    overlay_ = Korvath_Map::roundPuzzle(rings_, dial_.movable);
+    overlay_ = Korvath_Map::roundPuzzle(rings_, dial_.movable, dial_.inLine);
     if (!overlay_) return;
     qm::walk(*overlay_, [](qm::DisplayObject& o, int) {
       if (o.name == "dial OK") o.label = "OK, close the dial";

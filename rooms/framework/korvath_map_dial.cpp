@@ -13,8 +13,6 @@ namespace {
 
 constexpr const char* kOverlayName = "dial overlay";
 constexpr float kCircleScale[4] = {1.0f, 0.7f, 0.485f, 0.25f};
-// What Left, Right or a notch of the wheel turns a ring by.
-constexpr float kNotchDegrees = 15;
 
 // The touch a circle holds, from its start to its end.
 struct Hold {
@@ -37,8 +35,16 @@ qm::Group* sceneViewOf(qm::DisplayObject& obj) {
 
 }  // namespace
 
+float notchTurn(float rotation, float inLine, bool clockwise) {
+  // How far the next notch lies that way; a ring within half a degree of one is on it.
+  float off = std::fmod(clockwise ? inLine - rotation : rotation - inLine, kNotchDegrees);
+  if (off < 0) off += kNotchDegrees;
+  if (off < 0.5f) off += kNotchDegrees;
+  return clockwise ? off : -off;
+}
+
 qm::GroupPtr roundPuzzle(const std::array<qm::PicturePtr, 4>& rings,
-                         const std::array<bool, 4>& movable) {
+                         const std::array<bool, 4>& movable, const std::array<float, 4>& inLine) {
   const Globals& g = globals();
   qm::Group* host = sceneViewOf(*rings[0]);
   if (!host) {
@@ -97,12 +103,22 @@ qm::GroupPtr roundPuzzle(const std::array<qm::PicturePtr, 4>& rings,
     // at the distance of a point of the circle that a touch reaches, from the top, so the
     // turn never crosses the line left of the centre where the angle jumps.
     circle->label = "ring " + std::to_string(k + 1);
-    circle->focus.onKey = [turns, cx, cy](const std::string& key, qm::Point at) {
+    const float line = inLine[k];
+    std::weak_ptr<qm::Picture> weakRing = ring;
+    circle->focus.onKey = [turns, cx, cy, radius, line, weakRing](const std::string& key,
+                                                                  qm::Point at) {
       const bool clockwise = key == "Right" || key == "WheelDown";
-      if (!turns || (!clockwise && key != "Left" && key != "WheelUp")) return false;
-      const float r = std::hypot(at.x - cx, at.y - cy);
-      qm::syntheticTurn(engine(), {cx, cy}, r, -90, clockwise ? kNotchDegrees : -kNotchDegrees);
+      auto turned = weakRing.lock();
+      if (!turns || !turned || (!clockwise && key != "Left" && key != "WheelUp")) return false;
+      // The innermost circle is reached at the very centre, where a finger turns nothing.
+      float r = std::hypot(at.x - cx, at.y - cy);
+      if (r < 4) r = radius * kCircleScale[3] / 2;
+      qm::syntheticTurn(engine(), {cx, cy}, r, -90, notchTurn(turned->rotation, line, clockwise));
       return true;
+    };
+    circle->focus.value = [weakRing] {
+      auto turned = weakRing.lock();
+      return turned ? turned->rotation : 0.f;
     };
     circles[k] = circle;
     overlay->insert(circle);

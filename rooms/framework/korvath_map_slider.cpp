@@ -21,10 +21,6 @@ struct Bounds {
   float top, bottom;
 };
 
-// What Up, Down or a notch of the wheel moves a strip by: the strips line up at whole steps
-// from where they rest.
-constexpr float kStepUnits = 20;
-
 bool onStripTouch(qm::Picture& strip, bool movable, const Bounds& bounds, StripHold& hold,
                   qm::TouchEvent& e) {
   switch (e.phase) {
@@ -78,6 +74,10 @@ qm::GroupPtr puzzleRect(const std::array<qm::PicturePtr, 4>& strips,
       if (!canMove || (!up && key != "Down" && key != "WheelDown")) return false;
       qm::syntheticDrag(engine(), {at, {at.x, at.y + (up ? -kStepUnits : kStepUnits)}});
       return true;
+    };
+    strip->focus.value = [weak] {
+      auto self = weak.lock();
+      return self ? self->y : 0.f;
     };
     strip->addTouchHandler([weak, canMove, bounds, hold](qm::TouchEvent& e) {
       auto self = weak.lock();

@@ -34,7 +34,7 @@ struct ScriptInput : ::testing::Test {
   }
   game::ScriptResult run(const std::string& line, std::string* message = nullptr) {
     std::ostringstream err;
-    game::ScriptRunner runner(*host, {(docs / "shots").string(), 1}, err);
+    game::ScriptRunner runner(*host, {(docs / "shots").string(), 1, {}, false}, err);
     game::ScriptResult r = runner.run(line + "\n", "input.qms");
     if (message) *message = err.str();
     return r;
@@ -97,7 +97,7 @@ TEST_F(ScriptInput, AShotsFolderThatCannotBeMadeIsUnreadable) {
   std::ostringstream err;
   fs::path file = docs / "a-file";
   std::ofstream(file) << "x";
-  game::ScriptRunner runner(*host, {(file / "shots").string(), 1}, err);
+  game::ScriptRunner runner(*host, {(file / "shots").string(), 1, {}, false}, err);
   EXPECT_EQ(runner.run("shot menu\n", "input.qms"), game::kScriptUnreadable);
 }
 

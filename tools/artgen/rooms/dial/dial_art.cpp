@@ -172,7 +172,7 @@ rings::Dial dialOf(const Room& room) {
   rings::Dial d;
   d.dir = "assets/doors/door" + std::to_string(room.number) + "/";
   for (int k = 0; k < 4; ++k) d.file[k] = room.row().dial.rings[k];
-  for (int k = 0; k < 4; ++k) d.drawnAt[k] = -room.inLine[k];
+  d.drawnAt = rings::drawnAt(room.number);
   const Room* r = &room;
   d.face = [r](cairo_t* cr) { paintFace(cr, *r); };
   d.groove = darker(room.face.bezel, 0.7);

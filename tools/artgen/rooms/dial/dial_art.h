@@ -36,7 +36,6 @@ struct Face {
 // answer) comes from its row in the dial rooms' table.
 struct Room {
   int number;
-  std::array<double, 4> inLine;  // the angle at which each ring reads in line
   Face face;
   kit::Colour wall;
   kit::WallPattern pattern;
@@ -54,7 +53,8 @@ struct Room {
 
 // Paints the whole face of `room`, upright, centred on (0, 0), radius 150.
 void paintFace(cairo_t* cr, const Room& room);
-// The cut of the face into rings: ring k drawn turned by -inLine[k].
+// The cut of the face into rings: ring k drawn turned by minus the angle at which it reads in
+// line (the row's dial.inLine).
 rings::Dial dialOf(const Room& room);
 // Declares the main view, the exit picture and the four rings of `room`.
 void declareRoom(const Room& room);

@@ -140,6 +140,12 @@ std::array<double, 4> startAngles(int number) {
   return a;
 }
 
+std::array<double, 4> drawnAt(int number) {
+  std::array<double, 4> a;
+  for (int k = 0; k < 4; ++k) a[k] = -room_files::rowOf(number).dial.inLine[k];
+  return a;
+}
+
 void needle(cairo_t* cr, kit::Colour c, double bottom, double tip, double size) {
   kit::set(cr, c);
   cairo_set_line_width(cr, 4 * size);

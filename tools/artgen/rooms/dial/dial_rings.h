@@ -46,6 +46,8 @@ using room_files::exitViewPath;
 using room_files::mainViewPath;
 // The rings' angles when the room opens.
 std::array<double, 4> startAngles(int number);
+// The turn each ring's picture is drawn with: minus the angle at which it reads in line.
+std::array<double, 4> drawnAt(int number);
 
 // Paints ring k (0-based) centred on (0,0) in face units, as the overlay shows it at
 // rotation `overlayAngle`.

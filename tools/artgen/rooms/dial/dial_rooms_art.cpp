@@ -41,14 +41,9 @@ void pedestal(cairo_t* cr, double cx, double cy, double r) {
 const std::vector<Room>& rooms() {
   static const std::vector<Room> rows = {
       {4,
-       {0, 120, 0, 0},
        Face{pal::brass, darker(pal::brass, 0.15), pal::leaf, pal::cream, pal::ink, Font::SerifBold,
             210, 104, 0.62},
-       pal::teal,
-       WallPattern::DamaskDots,
-       FloorKind::Planks,
-       pal::oak,
-       DoorStyle::Panelled,
+       pal::teal, WallPattern::DamaskDots, FloorKind::Planks, pal::oak, DoorStyle::Panelled,
        pal::oak,
        [](cairo_t* cr) {
          hangingLamp(cr, 250, 60, 44, true);
@@ -57,14 +52,9 @@ const std::vector<Room>& rooms() {
        },
        wallPlaque},
       {6,
-       {-100, 140, 0, 0},
        Face{mix(pal::sky, pal::navy, 0.35), pal::gold, pal::moss, pal::paper, pal::navy,
             Font::SansBold, 270, 100, 0.78},
-       pal::sage,
-       WallPattern::Stripes,
-       FloorKind::Carpet,
-       pal::burgundy,
-       DoorStyle::Glass,
+       pal::sage, WallPattern::Stripes, FloorKind::Carpet, pal::burgundy, DoorStyle::Glass,
        pal::walnut,
        [](cairo_t* cr) {
          shelf(cr, 228, 110, 80, pal::walnut);
@@ -74,15 +64,10 @@ const std::vector<Room>& rooms() {
        },
        wallPlaque},
       {15,
-       {0, 110, -130, 150},
        Face{pal::honey, pal::walnut, pal::moss, pal::cream, pal::walnut, Font::SansBold, 200, 108,
             0.7},
-       pal::moss,
-       WallPattern::WoodPanels,
-       FloorKind::Planks,
-       darker(pal::oak, 0.1),
-       DoorStyle::Plank,
-       pal::oak,
+       pal::moss, WallPattern::WoodPanels, FloorKind::Planks, darker(pal::oak, 0.1),
+       DoorStyle::Plank, pal::oak,
        [](cairo_t* cr) {
          clock(cr, 262, 120, 28, 4, 40);
          cabinet(cr, 226, 270, 80, 70, 2, pal::walnut);
@@ -90,14 +75,9 @@ const std::vector<Room>& rooms() {
        },
        pedestal},
       {17,
-       {-135, -120, 80, -135},
        Face{pal::copper, darker(pal::copper, 0.25), pal::gold, pal::cream, pal::ink, Font::SansBold,
             160, 68, 0.5},
-       pal::plum,
-       WallPattern::DamaskDots,
-       FloorKind::Tiles,
-       pal::stone,
-       DoorStyle::Arched,
+       pal::plum, WallPattern::DamaskDots, FloorKind::Tiles, pal::stone, DoorStyle::Arched,
        pal::mahogany,
        [](cairo_t* cr) {
          window(cr, 18, 110, 66, 84, true, pal::navy);
@@ -106,14 +86,9 @@ const std::vector<Room>& rooms() {
        },
        wallPlaque},
       {22,
-       {0, 0, 0, 0},
        Face{pal::stone, darker(pal::stone, 0.25), pal::sage, pal::parchment, pal::ink,
             Font::SerifBold, 250, 100, 0.85},
-       pal::stone,
-       WallPattern::Bricks,
-       FloorKind::Tiles,
-       darker(pal::stone, 0.2),
-       DoorStyle::Iron,
+       pal::stone, WallPattern::Bricks, FloorKind::Tiles, darker(pal::stone, 0.2), DoorStyle::Iron,
        pal::iron,
        [](cairo_t* cr) {
          lightGlow(cr, 250, 150, 70, pal::candle, 0.35);
@@ -124,14 +99,9 @@ const std::vector<Room>& rooms() {
        },
        pedestal},
       {27,
-       {0, -130, 0, 0},
        Face{pal::mahogany, pal::gold, pal::leaf, pal::cream, darker(pal::mahogany, 0.6),
             Font::SerifBold, 270, 86, 0.42},
-       pal::burgundy,
-       WallPattern::DamaskDots,
-       FloorKind::Carpet,
-       pal::navy,
-       DoorStyle::Panelled,
+       pal::burgundy, WallPattern::DamaskDots, FloorKind::Carpet, pal::navy, DoorStyle::Panelled,
        pal::walnut,
        [](cairo_t* cr) {
          framedPicture(cr, 22, 90, 64, 50, pal::gold);
@@ -140,15 +110,9 @@ const std::vector<Room>& rooms() {
        },
        wallPlaque},
       {28,
-       {-125, 100, -115, 55},
        Face{pal::steel, pal::slate, pal::teal, pal::paper, pal::navy, Font::SansBold, 200, 110,
             0.72},
-       pal::navy,
-       WallPattern::Tiles,
-       FloorKind::Planks,
-       pal::honey,
-       DoorStyle::Glass,
-       pal::oak,
+       pal::navy, WallPattern::Tiles, FloorKind::Planks, pal::honey, DoorStyle::Glass, pal::oak,
        [](cairo_t* cr) {
          shelf(cr, 14, 120, 80, pal::walnut);
          books(cr, 18, 120, 72, seedOf("room28-books"), 32);

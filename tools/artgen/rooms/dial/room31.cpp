@@ -78,8 +78,7 @@ void brassFace(cairo_t* cr) {
 }
 
 const Dial& dial31() {
-  static const Dial d{
-      roomDir(31), ringFiles(31), {0, 128, -97, 151}, brassFace, darker(pal::brass, 0.75)};
+  static const Dial d{roomDir(31), ringFiles(31), drawnAt(31), brassFace, darker(pal::brass, 0.75)};
   return d;
 }
 

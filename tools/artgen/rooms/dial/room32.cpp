@@ -80,7 +80,7 @@ void woodFace(cairo_t* cr) {
 }
 
 const Dial& dial32() {
-  static const Dial d{roomDir(32), ringFiles(32), {0, 0, 0, 0}, woodFace, darker(pal::walnut, 0.5)};
+  static const Dial d{roomDir(32), ringFiles(32), drawnAt(32), woodFace, darker(pal::walnut, 0.5)};
   return d;
 }
 

@@ -121,7 +121,7 @@ void stoneFace(cairo_t* cr) {
 }
 
 const Dial& dial33() {
-  static const Dial d{roomDir(33), ringFiles(33), {0, 0, 0, 0}, stoneFace, darker(kGranite, 0.7)};
+  static const Dial d{roomDir(33), ringFiles(33), drawnAt(33), stoneFace, darker(kGranite, 0.7)};
   return d;
 }
 

@@ -112,8 +112,7 @@ void starFace(cairo_t* cr) {
 }
 
 const Dial& dial34() {
-  static const Dial d{
-      roomDir(34), ringFiles(34), {90, -104, 133, 67}, starFace, darker(pal::brass, 0.55)};
+  static const Dial d{roomDir(34), ringFiles(34), drawnAt(34), starFace, darker(pal::brass, 0.55)};
   return d;
 }
 

@@ -104,8 +104,7 @@ void wheelFace(cairo_t* cr) {
 }
 
 const Dial& dial41() {
-  static const Dial d{
-      roomDir(41), ringFiles(41), {0, 112, -79, 0}, wheelFace, darker(pal::navy, 0.5)};
+  static const Dial d{roomDir(41), ringFiles(41), drawnAt(41), wheelFace, darker(pal::navy, 0.5)};
   return d;
 }
 

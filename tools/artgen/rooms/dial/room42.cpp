@@ -168,8 +168,8 @@ void cushionFace(cairo_t* cr) {
 }
 
 const Dial& dial42() {
-  static const Dial d{
-      roomDir(42), ringFiles(42), {0, 0, 0, 0}, cushionFace, darker(pal::brass, 0.5)};
+  static const Dial d{roomDir(42), ringFiles(42), drawnAt(42), cushionFace,
+                      darker(pal::brass, 0.5)};
   return d;
 }
 
