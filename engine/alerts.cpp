@@ -59,25 +59,36 @@ GroupPtr Alerts::buildDialog(Open& a) {
   dim->focus.mode = FocusMode::Cover;
   g->insert(dim);
 
-  auto titleLines = wrapText(a.info.title, kTitleSize, true, kPanelW - 30);
-  auto messageLines = wrapText(a.info.message, kMessageSize, false, kPanelW - 30);
+  // Every size and step grows with the text scale; the text wraps to the panel's width.
+  const float k = textScale();
+  const float titleSize = kTitleSize * k, messageSize = kMessageSize * k;
+  const float buttonSize = kButtonSize * k, buttonH = kButtonH * std::max(1.f, k * 0.85f);
+  const float titleStep = 22 * k, messageStep = 18 * k;
+  auto titleLines = wrapText(a.info.title, titleSize, true, kPanelW - 30);
+  auto messageLines = wrapText(a.info.message, messageSize, false, kPanelW - 30);
+  // Three buttons stand one under another; with larger text two do too when a label would
+  // not fit its half of the row.
   bool stacked = a.info.buttons.size() == 3;
-  float buttonsH = stacked ? kButtonH * 3 : kButtonH;
-  float textH = titleLines.size() * 22 + 8 + messageLines.size() * 18;
+  for (size_t i = 0; i < a.info.buttons.size() && !stacked && k > 1; ++i)
+    stacked =
+        measureText(a.info.buttons[i], buttonSize, true).x > kPanelW / a.info.buttons.size() - 16;
+  const size_t rows = stacked ? a.info.buttons.size() : 1;
+  float buttonsH = buttonH * rows;
+  float textH = titleLines.size() * titleStep + 8 + messageLines.size() * messageStep;
   float panelH = 24 + textH + 18 + buttonsH;
   float top = 240 - panelH / 2;
 
   auto panel = newRoundedRect(160, 240, kPanelW, panelH, 12, kPanel);
   g->insert(panel);
-  float y = top + 22;
+  float y = top + 22 * k;
   for (auto& l : titleLines) {
-    g->insert(newText(l, 160, y, kTitleSize, true, kInk));
-    y += 22;
+    g->insert(newText(l, 160, y, titleSize, true, kInk));
+    y += titleStep;
   }
   y += 8;
   for (auto& l : messageLines) {
-    g->insert(newText(l, 160, y, kMessageSize, false, kInk));
-    y += 18;
+    g->insert(newText(l, 160, y, messageSize, false, kInk));
+    y += messageStep;
   }
   float buttonsTop = top + panelH - buttonsH;
   size_t n = a.info.buttons.size();
@@ -85,10 +96,10 @@ GroupPtr Alerts::buildDialog(Open& a) {
   for (size_t i = 0; i < n; ++i) {
     Box b;
     if (stacked) {
-      b = {160 - kPanelW / 2, buttonsTop + kButtonH * i, kPanelW, kButtonH};
+      b = {160 - kPanelW / 2, buttonsTop + buttonH * i, kPanelW, buttonH};
     } else {
       float w = kPanelW / n;
-      b = {160 - kPanelW / 2 + w * i, buttonsTop, w, kButtonH};
+      b = {160 - kPanelW / 2 + w * i, buttonsTop, w, buttonH};
     }
     a.buttonBoxes.push_back(b);
     // The button: a pill in the panel's own colour (unseen until pressed darkens it) under
@@ -107,7 +118,7 @@ GroupPtr Alerts::buildDialog(Open& a) {
     buttonGroup->insert(hit);
     g->insert(newRect(b.x + b.w / 2, b.y + 0.5f, b.w, 1, kRule));
     if (!stacked && i > 0) g->insert(newRect(b.x, b.y + b.h / 2, 1, b.h, kRule));
-    g->insert(newText(a.info.buttons[i], b.x + b.w / 2, b.y + b.h / 2, kButtonSize,
+    g->insert(newText(a.info.buttons[i], b.x + b.w / 2, b.y + b.h / 2, buttonSize,
                       i + 1 == n && n > 1, kButtonInk));
   }
   return g;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/text_layout.h"
 #include "game/context.h"
 #include "game/gamesettings.h"
 #include "game/globals.h"
@@ -82,8 +83,8 @@ std::vector<LevelCell> buildLevelGrid(const qm::ScrollViewPtr& view) {
           kCellSize, kCellSize, x, y);
       cell.picture->name = "cell " + std::to_string(number);
       cell.picture->pressable = !locked;
-      cell.label = qm::newText(std::to_string(number), x, y, kCellLabelSize, false,
-                               locked ? kLockedInk : kUnlockedInk);
+      cell.label = qm::newText(std::to_string(number), x, y, kCellLabelSize * qm::textScale(),
+                               false, locked ? kLockedInk : kUnlockedInk);
       if (number == 25 && gated) {
         cell.picture->setHighlight(true);
         attachTapOrScroll(cell.picture, view, [] { showRatingGateAlert(GatePlace::LevelSelect); });

@@ -15,8 +15,9 @@
 namespace game {
 
 namespace {
-constexpr float kBackIconX = 50, kBackIconY = 50, kTitleY = 50, kTitleSize = 22;
-constexpr float kRowW = 280, kRowH = 50, kFirstRowY = 130, kRowStep = 60;
+constexpr float kBackIconX = 50, kBackIconY = 50, kTitleY = 50, kTitleSize = 22, kTitleLeft = 92;
+// Six rows clear of the banner along the bottom 30 units.
+constexpr float kRowW = 280, kRowH = 46, kFirstRowY = 120, kRowStep = 54;
 constexpr float kLabelSize = 15, kStateSize = 13, kStateW = 64, kStateH = 30;
 // The controls page: a column of keys and one of what they do.
 constexpr float kKeysLeft = 22, kKeysW = 104, kDoesLeft = 134, kDoesW = 170;
@@ -45,6 +46,7 @@ qm::GroupPtr button(const std::string& name, const std::string& label, float y,
   face->stroke = kRim;
   face->strokeWidth = 2;
   face->name = name;
+  face->label = state ? label + (*state ? ": on" : ": off") : label;
   face->addTouchHandler([onTap = std::move(onTap)](qm::TouchEvent& e) {
     if (e.phase == qm::TouchPhase::Ended) onTap();
     return true;
@@ -67,9 +69,10 @@ qm::GroupPtr button(const std::string& name, const std::string& label, float y,
 }
 
 qm::TextPtr title(const std::string& text) {
-  auto t = qm::newText(text, 160, kTitleY, scaled(kTitleSize), true, kTitleInk);
-  // Between the back icon and the right edge, kept clear of the icon.
-  t->fitWidth = 2 * (160 - kBackIconX - 32);
+  // From the back icon to the right edge, on two lines where one would not do.
+  auto t = qm::newText(text, kTitleLeft, kTitleY, scaled(kTitleSize), true, kTitleInk);
+  t->anchorX = 0;
+  t->wrapWidth = 320 - kTitleLeft - 10;
   return t;
 }
 

@@ -1,5 +1,6 @@
 #include "rooms/framework/code_pad.h"
 
+#include "engine/text_layout.h"
 #include "game/context.h"
 #include "game/globals.h"
 
@@ -66,7 +67,7 @@ qm::GroupPtr getNumPad(const std::string& answer) {
   background->addTouchHandler([state](qm::TouchEvent& e) { return onPadTouch(state, "", "", e); });
   background->focus.mode = qm::FocusMode::Cover;
   pad->insert(background);
-  auto display = qm::newText("", g._hW, g._hH - 123, 33, false, {0, 0, 0, 1});
+  auto display = qm::newText("", g._hW, g._hH - 123, 33 * qm::textScale(), false, {0, 0, 0, 1});
   display->name = "numpad display";
   // The window painted on the pad is 240 wide; a long entry shrinks to stay inside it.
   display->fitWidth = 224;

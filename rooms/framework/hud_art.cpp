@@ -1,5 +1,6 @@
 #include "rooms/framework/hud_art.h"
 
+#include "engine/text_layout.h"
 #include "game/context.h"
 #include "game/globals.h"
 #include "rooms/framework/hint.h"
@@ -49,12 +50,16 @@ qm::GroupPtr getHomeKey() {
     return false;
   });
   group->insert(key);
-  auto plate = qm::newRoundedRect(160, 370, 80, 20, 5, {0.98f, 0.82f, 0.25f, 1});
+  // The plate grows with the text it holds.
+  const std::string level = "Level" + std::to_string(g.levelInPlay);
+  const float size = 20 * qm::textScale();
+  const qm::Point m = qm::measureText(level, size, false);
+  auto plate = qm::newRoundedRect(160, 370, std::max(80.f, m.x + 10), std::max(20.f, m.y), 5,
+                                  {0.98f, 0.82f, 0.25f, 1});
   plate->stroke = {0.55f, 0.38f, 0.1f, 1};
   plate->strokeWidth = 1;
   group->insert(plate);
-  group->insert(qm::newText("Level" + std::to_string(g.levelInPlay), 160, 370, 20, false,
-                            {0.18f, 0.12f, 0.05f, 1}));
+  group->insert(qm::newText(level, 160, 370, size, false, {0.18f, 0.12f, 0.05f, 1}));
   return group;
 }
 

@@ -1,6 +1,7 @@
 #include "rooms/framework/puzzle_panel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/text_layout.h"
 #include "game/context.h"
@@ -29,6 +30,9 @@ constexpr qm::Color kRed{0.90f, 0.18f, 0.16f, 1}, kGreen{0.20f, 0.78f, 0.30f, 1}
 constexpr qm::Color kCueInk{0.06f, 0.06f, 0.08f, 1};
 constexpr float kCueSize = 22, kLargeCueSize = 34;
 
+// What larger texts on one row keep between them.
+constexpr float kTextGap = 6;
+
 // A finger needs more than the glyphs of a one-character text to aim at.
 constexpr float kMinTapW = 44, kMinTapH = 32;
 
@@ -39,6 +43,8 @@ qm::Color colourOf(const Colour3& c) {
 // A text item is tapped by its bounds; they follow what it shows.
 void fitTapBox(qm::Text& t) {
   qm::Point m = qm::measureText(t.text, t.fontSize, t.bold);
+  // A text kept to a width (larger texts on one row) is drawn, and tapped, within it.
+  if (t.fitWidth > 0) m.x = std::min(m.x, t.fitWidth);
   t.width = std::max(m.x, kMinTapW);
   t.height = std::max(m.y, kMinTapH);
 }
@@ -96,10 +102,11 @@ void PuzzlePanel::build(const PanelPayload& payload) {
     it.row = &row;
     switch (row.kind) {
       case PanelItemKind::Toggle:
-        it.text = qm::newText(row.text, row.x, row.y, row.fontSize, false, kToggleText);
+        it.text =
+            qm::newText(row.text, row.x, row.y, row.fontSize * qm::textScale(), false, kToggleText);
         break;
       case PanelItemKind::CycleText:
-        it.text = qm::newText("*", row.x, row.y, row.fontSize, false, kCycleText);
+        it.text = qm::newText("*", row.x, row.y, row.fontSize * qm::textScale(), false, kCycleText);
         break;
       case PanelItemKind::CycleColour:
         it.frame = frameAt(row.x, row.y, 10);
@@ -141,10 +148,29 @@ void PuzzlePanel::build(const PanelPayload& payload) {
     showValue(items_.back());
   }
 
+  if (qm::textScale() > 1) keepTextsApart();
+
   ok_ = engine().picture("assets/ok.png", 40, 40, payload.okX, payload.okY);
   ok_->name = "panel OK";
   ok_->pressable = true;
   ok_->visible = false;
+}
+
+void PuzzlePanel::keepTextsApart() {
+  // Larger texts on one row would run into each other: each may take the room up to half
+  // way to its nearest neighbour, and is drawn smaller only where it would not fit there.
+  for (Item& it : items_) {
+    if (!it.text) continue;
+    float room = 0;
+    for (const Item& other : items_) {
+      if (&other == &it || std::fabs(other.row->y - it.row->y) > it.text->fontSize) continue;
+      const float dx = std::fabs(other.row->x - it.row->x);
+      if (room == 0 || dx < room) room = dx;
+    }
+    if (room == 0) continue;
+    it.text->fitWidth = room - kTextGap;
+    fitTapBox(*it.text);
+  }
 }
 
 void PuzzlePanel::attachItemHandlers() {

@@ -56,6 +56,7 @@ class PuzzlePanel : public std::enable_shared_from_this<PuzzlePanel> {
  private:
   void build(const PanelPayload& payload);
   void attachItemHandlers();
+  void keepTextsApart();
   void showValue(Item& it);
   // The panel check.
   void check();

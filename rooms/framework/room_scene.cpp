@@ -1,5 +1,6 @@
 #include "rooms/framework/room_scene.h"
 
+#include "engine/text_layout.h"
 #include "game/context.h"
 #include "game/gamesettings.h"
 #include "game/globals.h"
@@ -66,8 +67,8 @@ void RoomScene::labelItem(size_t i) {
 void RoomScene::buildOwnObjects() {
   const AnswerText& t = entry_.answerText;
   if (!*t.text) return;
-  answerText_ =
-      qm::newText(t.text, t.x, t.y, t.size, false, {t.colour.r, t.colour.g, t.colour.b, 1});
+  answerText_ = qm::newText(t.text, t.x, t.y, t.size * qm::textScale(), false,
+                            {t.colour.r, t.colour.g, t.colour.b, 1});
   answerText_->additive = t.additive;
   answerText_->visible = false;
   answerText_->name = "answer text";
