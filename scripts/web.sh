@@ -18,7 +18,7 @@ esac
 # What the native build needs (the art tool), then the web toolchain: Debian's emscripten,
 # dpkg-dev for apt-get source, and Chromium for the browser test.
 scripts/install-deps.sh
-web_packages=(emscripten dpkg-dev nodejs)
+web_packages=(emscripten dpkg-dev nodejs fonttools)
 [ "$what" = test ] && web_packages+=(chromium npm)
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then

@@ -20,14 +20,35 @@ add_custom_command(
           ${CMAKE_SOURCE_DIR}/web/pack-rooms.mjs
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   COMMENT "Laying out the game's files for the page")
-add_custom_target(web_assets DEPENDS ${QM_WEB_STAGE}/.stamp)
+
+# The fonts cut down to the letters the game can show (Latin, punctuation, arrows, the maths
+# and shape signs, and whatever its sources hold beyond): 1.4 MB of glyphs become 150 KB.
+find_program(QM_FONT_SUBSET pyftsubset REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+set(QM_FONT_DIR /usr/share/fonts/truetype/dejavu)
+set(QM_WEB_FONTS ${QM_WEB_STAGE}/fonts)
+set(QM_FONT_LETTERS "U+0020-007E,U+00A0-017F,U+2010-2044,U+20AC,U+2122,U+2190-21FF,U+2212-2215,U+2260-2265,U+25A0-25FF")
+file(GLOB_RECURSE QM_TEXT_SOURCES CONFIGURE_DEPENDS app/*.cpp engine/*.cpp game/*.cpp rooms/*.cpp
+     screens/*.cpp services/*.cpp)
+set(qm_fonts "")
+foreach(font DejaVuSans DejaVuSans-Bold)
+  add_custom_command(
+    OUTPUT ${QM_WEB_FONTS}/${font}.ttf
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${QM_WEB_FONTS}
+    COMMAND ${CMAKE_COMMAND} -E cat ${QM_TEXT_SOURCES} > ${QM_WEB_FONTS}/letters.txt
+    COMMAND ${QM_FONT_SUBSET} ${QM_FONT_DIR}/${font}.ttf --unicodes=${QM_FONT_LETTERS}
+            --text-file=${QM_WEB_FONTS}/letters.txt --layout-features=* --drop-tables+=FFTM
+            --output-file=${QM_WEB_FONTS}/${font}.ttf
+    DEPENDS ${QM_FONT_DIR}/${font}.ttf ${QM_TEXT_SOURCES}
+    COMMENT "Cutting the font ${font} down to the game's letters")
+  list(APPEND qm_fonts ${QM_WEB_FONTS}/${font}.ttf)
+endforeach()
+add_custom_target(web_assets DEPENDS ${QM_WEB_STAGE}/.stamp ${qm_fonts})
 
 add_executable(quillmere app/web_main.cpp)
 target_link_libraries(quillmere PRIVATE qm_app)
 add_dependencies(quillmere web_assets)
-set_target_properties(quillmere PROPERTIES SUFFIX ".js" LINK_DEPENDS ${QM_WEB_STAGE}/.stamp
+set_target_properties(quillmere PROPERTIES SUFFIX ".js" LINK_DEPENDS "${QM_WEB_STAGE}/.stamp;${qm_fonts}"
                                            RUNTIME_OUTPUT_DIRECTORY ${QM_PAGE})
-set(QM_FONT_DIR /usr/share/fonts/truetype/dejavu)
 target_link_options(quillmere PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
@@ -41,8 +62,8 @@ target_link_options(quillmere PRIVATE
   # SHELL: keeps CMake from dropping the repeated flag.
   "SHELL:--preload-file ${QM_WEB_STAGE}/start/assets@/game/assets"
   # The font the game finds with fontconfig on a desktop, at the same path.
-  "SHELL:--preload-file ${QM_FONT_DIR}/DejaVuSans.ttf@${QM_FONT_DIR}/DejaVuSans.ttf"
-  "SHELL:--preload-file ${QM_FONT_DIR}/DejaVuSans-Bold.ttf@${QM_FONT_DIR}/DejaVuSans-Bold.ttf")
+  "SHELL:--preload-file ${QM_WEB_FONTS}/DejaVuSans.ttf@${QM_FONT_DIR}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${QM_WEB_FONTS}/DejaVuSans-Bold.ttf@${QM_FONT_DIR}/DejaVuSans-Bold.ttf")
 
 # The page around it, and the service worker stamped with the build's files; run on every
 # build (it is quick), so a change to the page alone is picked up too.
