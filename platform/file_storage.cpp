@@ -1,6 +1,8 @@
 #include "platform/file_storage.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <random>
 #include <vector>
 
@@ -140,6 +143,37 @@ std::string kindOf(const struct stat& st) {
   return {};
 }
 
+#ifndef __EMSCRIPTEN__
+// Whether the player is the group's only member, as its primary group or a supplementary one:
+// a private group, which Debian and Ubuntu give every user, and under whose umask of 002
+// folders are made writable by their group. Debian's ssh allows its folder the same.
+bool groupOfThePlayerAlone(gid_t gid) {
+  static std::mutex passwordDatabase;  // getpwent walks one shared list
+  std::lock_guard<std::mutex> hold(passwordDatabase);
+  const struct group* gr = ::getgrgid(gid);
+  if (!gr) return false;
+  const std::string groupName = gr->gr_name ? gr->gr_name : "";
+  std::vector<std::string> listed;
+  for (char** m = gr->gr_mem; m && *m; ++m) listed.push_back(*m);
+  int members = 0;
+  ::setpwent();
+  bool others = false;
+  while (const struct passwd* pw = ::getpwent()) {
+    if (pw->pw_gid != gid) continue;
+    ++members;
+    if (pw->pw_uid != ::geteuid()) others = true;
+  }
+  ::endpwent();
+  const struct passwd* me = ::getpwuid(::geteuid());
+  if (others || !me) return false;
+  if (!listed.empty()) {
+    ++members;
+    if (listed.size() > 1 || listed[0] != me->pw_name) return false;
+  }
+  return members > 0;
+}
+#endif
+
 // Why a folder may not hold the player's saves: empty when it may.
 std::string folderProblem(int fd) {
 #ifdef __EMSCRIPTEN__
@@ -150,7 +184,8 @@ std::string folderProblem(int fd) {
   if (::fstat(fd, &st) != 0) return std::strerror(errno);
   if (st.st_uid != ::geteuid())
     return "it belongs to another user (uid " + std::to_string(st.st_uid) + ")";
-  if (st.st_mode & (S_IWGRP | S_IWOTH)) return "other users can write to it";
+  if ((st.st_mode & S_IWOTH) || ((st.st_mode & S_IWGRP) && !groupOfThePlayerAlone(st.st_gid)))
+    return "other users can write to it";
   return {};
 #endif
 }

@@ -15,8 +15,9 @@
 // nothing) is never read or written; the storage says so once in the log.
 //
 // The folder itself must belong to the player and be writable by no one else (as ssh asks of
-// its own folder); a folder that is not, or cannot be opened, is not used at all: the game
-// plays without saving, its writes kept in memory only (refusal() says why).
+// its own folder; a group that only the player is in may write to it); a folder that is not, or
+// cannot be opened, is not used at all: the game plays without saving, its writes kept in memory
+// only (refusal() says why).
 //
 // One game per folder: lock() takes an exclusive lock on the folder (folder_lock.h).
 #include <sys/types.h>
