@@ -16,8 +16,15 @@ namespace {
 // Toggles are dim until selected: the highlight brightens them to a warm cream, so a
 // selected number stands out on the dark screen.
 constexpr qm::Color kToggleText{0.42f, 0.40f, 0.34f, 1};
-// Cycling texts are a pale phosphor green, added onto the screen.
+// Cycling texts are a pale phosphor green, added onto the screen. The "*" they show before
+// a choice is made (and room 24's first value) glows faintly, so it reads as nothing chosen
+// yet and every sign or word the player steps to lights up as a choice of its own.
 constexpr qm::Color kCycleText{0.80f, 0.95f, 0.86f, 1};
+constexpr qm::Color kCycleTextUnset{0.30f, 0.38f, 0.34f, 1};
+constexpr const char* kUnset = "*";
+qm::Color cycleTextColour(const std::string& shown) {
+  return shown == kUnset ? kCycleTextUnset : kCycleText;
+}
 // The frames' outline: dark, so that added onto the dark screen it shows as a faint frame.
 constexpr qm::Color kFrameOutline{0.30f, 0.34f, 0.38f, 1};
 constexpr float kSlot = 50;
@@ -106,7 +113,8 @@ void PuzzlePanel::build(const PanelPayload& payload) {
             qm::newText(row.text, row.x, row.y, row.fontSize * qm::textScale(), false, kToggleText);
         break;
       case PanelItemKind::CycleText:
-        it.text = qm::newText("*", row.x, row.y, row.fontSize * qm::textScale(), false, kCycleText);
+        it.text = qm::newText(kUnset, row.x, row.y, row.fontSize * qm::textScale(), row.bold,
+                              cycleTextColour(kUnset));
         break;
       case PanelItemKind::CycleColour:
         it.frame = frameAt(row.x, row.y, 10);
@@ -217,6 +225,7 @@ void PuzzlePanel::showValue(Item& it) {
     case PanelItemKind::CycleText:
       if (it.tapped && it.listPos <= static_cast<int>(row.texts.size()))
         it.text->text = row.texts[it.listPos - 1];
+      it.text->fill = cycleTextColour(it.text->text);
       fitTapBox(*it.text);
       break;
     case PanelItemKind::CycleColour: {

@@ -16,6 +16,7 @@ void declarePanelViewRooms(RoomTable& table) {
     r.rules = {actionRule(at(x(240, 320), y(60, 160)), Action::OpenPanel)};
     r.panel = lowScreen(215, PanelOk::ShowExit);
     r.panel.items = {words(160, 130, 48, {"*", "-", "%", "/", "+", "^"}, 5)};
+    r.panel.items[0].bold = true;  // heavy strokes: a sign, not a speck
     r.hint = "Which sign fits in both gaps on the chalkboard so that each sum comes out right?";
     r.clue =
         "The two sums on the chalkboard over the door. Find the one sign that makes both come out "

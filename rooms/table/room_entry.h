@@ -109,6 +109,7 @@ struct PanelItem {
   float x = 0, y = 0;
   const char* text = "";  // Toggle
   float fontSize = 23;
+  bool bold = false;  // the system font's bold form
   bool additive = false;
   std::vector<const char*> texts;     // CycleText
   std::vector<Colour3> colours;       // CycleColour, position 1 first

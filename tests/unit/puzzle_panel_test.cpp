@@ -97,6 +97,26 @@ TEST(PuzzlePanel, CyclingItemsStepFromTheFirstPositionAndWrap) {
   }
 }
 
+TEST(PuzzlePanel, ATextsStarGlowsFaintlyAndEveryChosenValueBright) {
+  // Room 24's list, where "*" is also the first value.
+  PanelItem signs = cycling(PanelItemKind::CycleText);
+  signs.texts = {"*", "-", "+"};
+  OpenPanel p({signs});
+  const auto brightness = [&] {
+    const qm::Color& c = p.panel->items().front().text->fill;
+    return c.r + c.g + c.b;
+  };
+  const float unset = brightness();
+  for (const char* value : {"-", "+", "*"}) {
+    p.tap(1);
+    ASSERT_EQ(p.shown(), value);
+    if (std::string(value) == "*")
+      EXPECT_FLOAT_EQ(brightness(), unset) << "back to the first value";
+    else
+      EXPECT_GT(brightness(), unset * 2) << value << " lights up as a choice";
+  }
+}
+
 TEST(PuzzlePanel, ATapSelectsAToggleAndLightsItUpAndASecondTapUndoesIt) {
   PanelItem toggle;
   toggle.kind = PanelItemKind::Toggle;
