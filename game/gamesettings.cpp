@@ -216,6 +216,7 @@ struct SettingsFile {
     json t = firstRunSettings();
     if (good.table.empty()) return t;
     for (auto& [key, value] : good.table.items()) t[key] = value;
+    migrateSettings(t);
     say("settings.json is missing; took " + joined(keysOf(good.table)) + " from what " +
         kSettingsBackupFile + " still holds, the rest from the defaults");
     return t;
@@ -271,6 +272,8 @@ struct SettingsFile {
       keepHighestProgress(t, file.table);
       if (!file.table.empty())
         outcome += "; took " + joined(keysOf(file.table)) + " from what settings.json still holds";
+      // Pieces of files of earlier builds (a version 0, say) are brought up to date too.
+      migrateSettings(t);
       s.tables_->table = t;
     }
     // The original bytes go aside first; settings.json is replaced only once they are safe.

@@ -125,6 +125,9 @@ TEST_F(SettingsFixture, ARepairTakesWhatTheDamagedFileStillHolds) {
       {"damage inside one member",
        "{\n  \"lastLevelOpened\": 31,\n  \"levelData\": [{\"open\": tr\x01ue" + tail, saveAt(30),
        31, "Never", false},
+      // What it holds is brought up to date as a whole file would be.
+      {"an earlier version still held", "{\n  \"lastLevelOpened\": 31,\n  \"version\": 0,\n  \"x",
+       saveAt(30), 31},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -137,6 +140,7 @@ TEST_F(SettingsFixture, ARepairTakesWhatTheDamagedFileStillHolds) {
     EXPECT_EQ(f["ratedUsOnAppStore"], c.rated);
     EXPECT_EQ(f["soundOn"], c.sound);
     EXPECT_EQ(f["levelData"].size(), static_cast<size_t>(game::roomCount()));
+    EXPECT_EQ(f["version"], game::kSettingsVersion);
     EXPECT_EQ(bytesOf("settings.json.corrupt"), c.file);
   }
 }
