@@ -1,6 +1,6 @@
-// Random touches, drags, keys and alert answers across every scene of the game, with the
-// invariants that must hold whatever the player does: no crash, at most one room view shown,
-// lastLevelOpened never falls.
+// Random touches, drags, keys (the focus ring's too), the wheel and alert answers across every
+// scene of the game, with the invariants that must hold whatever the player does: no crash, at most
+// one room view shown, lastLevelOpened never falls.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -38,7 +38,7 @@ TEST(RandomInput, InvariantsHoldInEveryScene) {
     e.frame(0);
     int last = game::gamesettings().lastLevelOpened();
     for (int step = 0; step < 400; ++step) {
-      int what = std::uniform_int_distribution<int>(0, 19)(rng);
+      int what = std::uniform_int_distribution<int>(0, 23)(rng);
       float x = coord(-10, 330), y = coord(-10, 490);
       if (what < 12) {
         e.touch(qm::TouchPhase::Began, x, y);
@@ -51,6 +51,16 @@ TEST(RandomInput, InvariantsHoldInEveryScene) {
       } else if (what == 16) {
         e.key("back", "down");
         e.key("back", "up");
+      } else if (what >= 20) {
+        // The focus ring's keys and the wheel: its taps, carries and turns are touches too.
+        const auto& keys = qm::knownKeyNames();
+        const std::string& k = keys[std::uniform_int_distribution<size_t>(0, keys.size() - 1)(rng)];
+        if (what == 23) {
+          e.wheel(x, y, coord(-120, 120));
+        } else {
+          e.key(k, "down");
+          e.key(k, "up");
+        }
       } else if (what == 17 && e.alerts().count()) {
         const qm::AlertInfo* top = e.alerts().top();
         int button =
