@@ -255,18 +255,6 @@ DisplayObject* FocusRing::focusedObject() const {
   return current(&t) ? t.object.get() : nullptr;
 }
 
-int FocusRing::onChange(Listener l) {
-  int id = nextListener_++;
-  listeners_.push_back({id, std::move(l)});
-  return id;
-}
-
-void FocusRing::removeListener(int id) {
-  listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                  [id](const Entry& e) { return e.id == id; }),
-                   listeners_.end());
-}
-
 void FocusRing::moveTo(const FocusTarget& t) {
   bool same = current_.object.lock() == t.object && current_.spot == t.spot;
   current_ = {t.object, t.spot, t.box};
@@ -287,8 +275,7 @@ void FocusRing::moveTo(const FocusTarget& t) {
   if (same) return;
   FocusTarget now;
   if (!current(&now)) now = t;
-  auto snapshot = listeners_;
-  for (auto& l : snapshot) l.fn(now);
+  listeners_.call(now);
 }
 
 void FocusRing::refresh() {

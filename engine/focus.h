@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/display.h"
+#include "engine/listeners.h"
 #include "engine/port/draw_list.h"
 
 namespace qm {
@@ -64,8 +65,8 @@ class FocusRing {
 
   // Called whenever the ring moves to another target (for speech).
   using Listener = std::function<void(const FocusTarget&)>;
-  int onChange(Listener l);
-  void removeListener(int id);
+  int onChange(Listener l) { return listeners_.add(std::move(l)); }
+  void removeListener(int id) { listeners_.remove(id); }
 
   // The ring, drawn above everything else when shown.
   void draw(DrawList& out) const;
@@ -91,12 +92,7 @@ class FocusRing {
   Point lastCentre_{-1, -1};
   std::weak_ptr<DisplayObject> carried_;
   float wheelSum_ = 0;
-  struct Entry {
-    int id;
-    Listener fn;
-  };
-  std::vector<Entry> listeners_;
-  int nextListener_ = 1;
+  Listeners<Listener> listeners_;
 };
 
 // A finger's path made by the engine for the keys: a touch that begins at the first point,

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/listeners.h"
+
 namespace qm {
 
 struct KeyEvent {
@@ -18,20 +20,15 @@ using KeyListener = std::function<bool(const KeyEvent&)>;  // true: handled
 
 class Keys {
  public:
-  int add(KeyListener l);
-  void remove(int id);
-  bool has(int id) const;
+  int add(KeyListener l) { return listeners_.add(std::move(l)); }
+  void remove(int id) { listeners_.remove(id); }
+  bool has(int id) const { return listeners_.has(id); }
   // Returns whether any listener claimed the event.
   bool dispatch(const KeyEvent& e);
   size_t count() const { return listeners_.size(); }
 
  private:
-  struct Entry {
-    int id;
-    KeyListener fn;
-  };
-  std::vector<Entry> listeners_;
-  int next_ = 1;
+  Listeners<KeyListener> listeners_;
 };
 
 }  // namespace qm
