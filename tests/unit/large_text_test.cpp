@@ -9,23 +9,12 @@
 
 #include "menus_harness.h"
 #include "rooms/table/room_table.h"
+#include "text_screens.h"
 
 namespace {
 
 using menus_test::GameRun;
 constexpr float kSlack = 1;  // content units: antialiasing and rounding
-
-qm::Box boundsOf(const qm::DrawCmd& c) {
-  if (c.type != qm::DrawCmd::Polygon) return c.box;
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (const qm::Point& p : c.triangles) {
-    x0 = std::min(x0, p.x);
-    y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
 
 bool inside(const qm::Box& in, const qm::Box& out) {
   return in.x >= out.x - kSlack && in.y >= out.y - kSlack &&
@@ -75,10 +64,10 @@ std::vector<std::string> layoutFaults(const qm::DrawList& list) {
     // than the screen is none: the screen is the frame then).
     const qm::DrawCmd* frame = nullptr;
     for (size_t j = i; j-- > 0 && !frame;)
-      if (solid(list[j]) && boundsOf(list[j]).contains(cx, cy)) frame = &list[j];
-    if (frame && boundsOf(*frame).w * boundsOf(*frame).h < canvasArea &&
-        !inside(t.box, boundsOf(*frame)))
-      out.push_back(name + " leaves its frame " + where(boundsOf(*frame)));
+      if (solid(list[j]) && text_screens::boundsOf(list[j]).contains(cx, cy)) frame = &list[j];
+    if (frame && text_screens::boundsOf(*frame).w * text_screens::boundsOf(*frame).h < canvasArea &&
+        !inside(t.box, text_screens::boundsOf(*frame)))
+      out.push_back(name + " leaves its frame " + where(text_screens::boundsOf(*frame)));
     for (size_t o : texts) {
       const qm::Box a = ink(t), b = ink(list[o]);
       if (!overlap(a, b)) continue;
@@ -88,7 +77,7 @@ std::vector<std::string> layoutFaults(const qm::DrawList& list) {
                          std::min(a.y + a.h, b.y + b.h) - y0};
       bool covered = false;
       for (size_t j = o + 1; j < i && !covered; ++j)
-        covered = solid(list[j]) && inside(meet, boundsOf(list[j]));
+        covered = solid(list[j]) && inside(meet, text_screens::boundsOf(list[j]));
       if (!covered)
         out.push_back(name + " overlaps \"" + list[o].text + "\" " + where(list[o].box));
     }
@@ -105,51 +94,14 @@ float largestText(const qm::DrawList& list) {
   return most;
 }
 
-struct Screen {
-  std::string what, scene, script;
-};
-
-std::vector<Screen> screens() {
-  std::vector<Screen> v = {
-      {"menu", "", ""},
-      {"More Apps", "", "tap 250 300"},
-      {"download offer", "", "tap-on \"download button\""},
-      {"options", "options", ""},
-      {"controls: keyboard", "controls", ""},
-      {"controls: rooms", "controls", "tap-on \"controls page\""},
-      {"controls: gamepad", "controls", "tap-on \"controls page\"\ntap-on \"controls page\""},
-      {"level select", "levels", ""},
-      {"rating gate", "levels", "tap-on \"cell 25\""},
-      {"promotion screen", "postgameselfpromo", ""},
-      {"promotion offer", "postgameselfpromo", "tap-on \"tile 3\""},
-  };
-  for (const game::RoomEntry& room : game::roomTable().entries()) {
-    const std::string n = std::to_string(room.number);
-    v.push_back({"room " + n, "level" + n, "wait 1000"});
-    v.push_back({"room " + n + " hint", "level" + n, "tap-on \"hint key\""});
-    if (room.number == 1) v.push_back({"Main Menu", "level1", "tap-on \"home key\""});
-    if (room.hasPanel()) v.push_back({"room " + n + " panel", "level" + n, "show panel"});
-  }
-  return v;
-}
-
 TEST(LargeText, EveryTextStaysInItsFrameAtBothSizes) {
   std::map<bool, std::map<std::string, float>> largest;
   for (bool large : {false, true}) {
-    for (const Screen& s : screens()) {
+    for (const text_screens::Screen& s : text_screens::screens()) {
       SCOPED_TRACE(s.what + (large ? ", large text" : ""));
       // Progress up to the last room, the game not yet rated (the gate stands at 25).
-      GameRun g({menus_test::settingsWith({{"lastLevelOpened", 50}, {"largeText", large}}),
-                 "desktop", false, s.scene});
-      std::string script = s.script;
-      if (script == "show panel") {
-        // The panel as its room opens it; how it is reached is each room's own business.
-        qm::DisplayObject* panel = g.find("puzzle panel");
-        ASSERT_NE(panel, nullptr);
-        panel->visible = true;
-        script.clear();
-      }
-      ASSERT_TRUE(g.run("wait 300\n" + script)) << g.errors;
+      GameRun g(text_screens::options(s, large));
+      ASSERT_TRUE(text_screens::open(g, s)) << g.errors;
       qm::DrawList list = g.engine().drawList();
       for (const std::string& f : layoutFaults(list)) ADD_FAILURE() << f;
       if (s.script == "show panel") {
