@@ -70,10 +70,10 @@ void foldedShirt(cairo_t* cr, double cx, double cy, double w, Colour cloth) {
   cairo_fill(cr);
 }
 
-// A tall two-door wardrobe standing on baseY. ajar: the right door stands a little open
-// with a sleeve showing.
+// A tall two-door wardrobe standing on baseY. ajar: the right door stands a little open,
+// with a sleeve showing while the shirt is still inside.
 void wardrobe(cairo_t* cr, double x, double baseY, double w, double h, bool ajar,
-              Colour wood = pal::mahogany) {
+              Colour wood = pal::mahogany, bool withShirt = true) {
   const double y = baseY - h;
   groundShadow(cr, x + w / 2, baseY, w * 0.6, 7, 0.45);
   softShadow(cr, x, y, w, h, 3, 8, 0.4, 3, 3);
@@ -142,8 +142,11 @@ void wardrobe(cairo_t* cr, double x, double baseY, double w, double h, bool ajar
     cairo_rectangle(cr, rx, dTop, dw, dH);
     set(cr, rgb(0x1A100C));
     cairo_fill(cr);
+  }
+  const double sx = rx + dw * 0.25, sy = dTop + dH * 0.38;
+  if (ajar && !withShirt) art::declareSolvedArea(cr, {sx - 9, sy - 2, 22, 58});
+  if (ajar && withShirt) {
     const Colour sleeve = kShirt;
-    const double sx = rx + dw * 0.25, sy = dTop + dH * 0.38;
     cairo_move_to(cr, sx, sy);
     cairo_curve_to(cr, sx + 6, sy + 10, sx + 2, sy + 26, sx + 8, sy + 40);
     cairo_line_to(cr, sx - 3, sy + 44);
@@ -158,6 +161,8 @@ void wardrobe(cairo_t* cr, double x, double baseY, double w, double h, bool ajar
     cairo_close_path(cr);
     fillOutline(cr, lighter(sleeve, 0.2), darker(sleeve, 0.5), 1.1);
     sphere(cr, sx + 5, sy + 47, 1.2, pal::white, darker(sleeve, 0.4));
+  }
+  if (ajar) {
     // The right door swung out a little: narrower, its edge nearer to us.
     const double sw = dw * 0.5;
     cairo_move_to(cr, rx + dw, dTop - 1);
@@ -365,6 +370,25 @@ void washstand(cairo_t* cr, double x, double y, double w, double h) {
   }
 }
 
+// The shirt, used to wipe the mirror, left draped over the washstand.
+void drapedShirt(cairo_t* cr, double x, double y) {
+  cairo_move_to(cr, x, y);
+  cairo_curve_to(cr, x + 14, y - 4, x + 34, y - 3, x + 46, y + 1);
+  cairo_curve_to(cr, x + 44, y + 16, x + 48, y + 30, x + 42, y + 44);
+  cairo_curve_to(cr, x + 34, y + 40, x + 28, y + 46, x + 20, y + 42);
+  cairo_curve_to(cr, x + 12, y + 46, x + 6, y + 38, x + 2, y + 40);
+  cairo_curve_to(cr, x + 4, y + 26, x - 2, y + 12, x, y);
+  cairo_close_path(cr);
+  fillOutline(cr, kShirt, darker(kShirt, 0.5), 1.4);
+  for (double fx : {12.0, 24.0, 35.0}) {
+    cairo_move_to(cr, x + fx, y + 4);
+    cairo_curve_to(cr, x + fx + 2, y + 18, x + fx - 2, y + 28, x + fx + 1, y + 40);
+    set(cr, withAlpha(darker(kShirt, 0.35), 0.6));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+}
+
 const Hit kPad = padOf(1);
 const Colour kWall = rgb(0x5B3A55);  // plum damask
 
@@ -385,10 +409,24 @@ void mainView(cairo_t* cr, bool open) {
     door(cr, 124, 104, 74, 166, DoorStyle::Panelled, open, pal::oak);
     lockIn(cr, kPad, lockFor(open));
     // Right: the washstand with its misted mirror (nothing can be read through the mist).
-    mirror(cr, 258, 66, 56, 112, 1.0);
+    // Left: the wardrobe, one door ajar with a sleeve showing. The door opens on the room as
+    // the player leaves it: the shirt taken, the mirror wiped with it and left on the stand.
+    if (open) {
+      // The mirror close-up's wiped band, where it falls on the smaller mirror.
+      mirror(cr, 258, 66, 56, 112, 1.0, 66 + 104.0 / 228 * 112, 62.0 / 228 * 112, "15");
+      art::declareSolvedArea(cr, {256, 64, 60, 116});
+    } else {
+      mirror(cr, 258, 66, 56, 112, 1.0);
+    }
     washstand(cr, 256, 204, 60, 78);
-    // Left: the wardrobe, one door ajar with a sleeve showing.
-    wardrobe(cr, 6, 294, 110, 240, true);
+    if (open) {
+      Saved small(cr);
+      art::declareSolvedArea(cr, {258, 200, 28, 24});
+      cairo_translate(cr, 262, 205);
+      cairo_scale(cr, 0.4, 0.4);
+      drapedShirt(cr, 0, 0);
+    }
+    wardrobe(cr, 6, 294, 110, 240, true, pal::mahogany, !open);
     hangingLamp(cr, 160, 40, 44, true);
     lightGlow(cr, 160, 60, 150, pal::candle, 0.18);
   }
@@ -476,25 +514,6 @@ void wardrobeCloseUp(cairo_t* cr) {
     lightGlow(cr, 150, -20, 230, pal::candle, 0.22);
   }
   roomFinish(cr);
-}
-
-// The shirt, used to wipe the mirror, left draped over the washstand.
-void drapedShirt(cairo_t* cr, double x, double y) {
-  cairo_move_to(cr, x, y);
-  cairo_curve_to(cr, x + 14, y - 4, x + 34, y - 3, x + 46, y + 1);
-  cairo_curve_to(cr, x + 44, y + 16, x + 48, y + 30, x + 42, y + 44);
-  cairo_curve_to(cr, x + 34, y + 40, x + 28, y + 46, x + 20, y + 42);
-  cairo_curve_to(cr, x + 12, y + 46, x + 6, y + 38, x + 2, y + 40);
-  cairo_curve_to(cr, x + 4, y + 26, x - 2, y + 12, x, y);
-  cairo_close_path(cr);
-  fillOutline(cr, kShirt, darker(kShirt, 0.5), 1.4);
-  for (double fx : {12.0, 24.0, 35.0}) {
-    cairo_move_to(cr, x + fx, y + 4);
-    cairo_curve_to(cr, x + fx + 2, y + 18, x + fx - 2, y + 28, x + fx + 1, y + 40);
-    set(cr, withAlpha(darker(kShirt, 0.35), 0.6));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-  }
 }
 
 void mirrorCloseUp(cairo_t* cr) {
