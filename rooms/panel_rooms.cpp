@@ -1,6 +1,8 @@
 // The panel rooms: a spot of a room view opens the puzzle panel; OK closes it, and opens the
 // door when the panel check last found every item holding its answer. The room's views,
 // rules and items are the template's; the panel and its OK button sit in layer 8.
+#include <string>
+
 #include "game/globals.h"
 #include "game/sfx.h"
 #include "rooms/families.h"
@@ -73,8 +75,19 @@ class PanelRoom : public RoomScene {
     refreshHotspots();
   }
 
+  // The open panel is said once as it opens; its items then say their own changes.
+  std::string spokenPlace() override {
+    if (!panel_ || !panel_->group()->effectivelyVisible()) {
+      openedText_.clear();
+      return RoomScene::spokenPlace();
+    }
+    if (openedText_.empty()) openedText_ = panel_->spoken();
+    return openedText_;
+  }
+
   const PanelPayload& row_;
   PuzzlePanelPtr panel_;
+  std::string openedText_;
 };
 
 }  // namespace

@@ -57,7 +57,8 @@ class SortingRoom : public RoomScene {
     for (const HitRect& z : row_.zones) {
       qm::FocusSpot s;
       s.box = {z.x1, z.y1, z.x2 - z.x1, z.y2 - z.y1};
-      s.label = "bin " + std::to_string(bins.size() + 1);
+      const size_t i = bins.size();
+      s.label = i < row_.binLabels.size() ? row_.binLabels[i] : "bin " + std::to_string(i + 1);
       s.drop = true;
       bins.push_back(s);
     }
@@ -77,6 +78,7 @@ class SortingRoom : public RoomScene {
       p.picture =
           engine().picture(roomPath(it.file), kItemSize, kItemSize, 60.f * (i + 1), kItemStartY);
       p.picture->name = "sorting item " + std::to_string(i + 1);
+      p.picture->label = std::string(*it.label ? it.label : "An item") + ", on the shelf";
       // Enter takes it; the ring then goes between the bins, and Enter drags it into one.
       p.picture->focus.carried = true;
       p.side = it.side;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/text_layout.h"
 #include "game/context.h"
@@ -74,6 +75,32 @@ std::vector<qm::ObjectPtr> getShapes(float x, float y) {
   std::vector<qm::ObjectPtr> shapes{square, circle, triangle};
   for (auto& s : shapes) s->visible = false;
   return shapes;
+}
+
+// A sign as it is read aloud.
+std::string spokenText(const std::string& text) {
+  static const std::pair<const char*, const char*> kSigns[] = {{"*", "a star"},  {"-", "minus"},
+                                                               {"%", "percent"}, {"/", "slash"},
+                                                               {"+", "plus"},    {"^", "a caret"}};
+  for (auto& [sign, said] : kSigns)
+    if (text == sign) return said;
+  return text;
+}
+
+std::string colourName(const Colour3& c) {
+  struct Named {
+    Colour3 c;
+    const char* name;
+  };
+  static const Named kNames[] = {{{0, 0, 0}, "empty"},
+                                 {{1, 0, 0}, "red"},
+                                 {{0, 1, 0}, "green"},
+                                 {{0, 0, 1}, "blue"},
+                                 {{0.55f, 0.27f, 0.07f}, "brown"}};
+  for (const Named& n : kNames)
+    if (std::fabs(n.c.r - c.r) + std::fabs(n.c.g - c.g) + std::fabs(n.c.b - c.b) < 0.05f)
+      return n.name;
+  return "a colour";
 }
 
 int positionsOf(const PuzzlePanel::Item& it) {
@@ -160,6 +187,7 @@ void PuzzlePanel::build(const PanelPayload& payload) {
 
   ok_ = engine().picture("assets/ok.png", 40, 40, payload.okX, payload.okY);
   ok_->name = "panel OK";
+  ok_->label = "OK";
   ok_->pressable = true;
   ok_->visible = false;
 }
@@ -216,6 +244,46 @@ void PuzzlePanel::tap(size_t index) {
   check();
 }
 
+std::string PuzzlePanel::labelOf(size_t i) const {
+  const Item& it = items_[i];
+  const PanelItem& row = *it.row;
+  if (row.kind == PanelItemKind::Toggle)
+    return std::string(row.text) + (it.selected ? ", selected" : ", not selected");
+  std::string label =
+      "Item " + std::to_string(i + 1) + " of " + std::to_string(items_.size()) + ": ";
+  const int at = it.listPos;
+  switch (row.kind) {
+    case PanelItemKind::CycleText:
+      return label + "shows " + spokenText(it.text->text) + (it.tapped ? "" : ", not chosen yet");
+    case PanelItemKind::CycleColour: {
+      if (at > static_cast<int>(row.colours.size())) return label + "empty";
+      std::string colour = colourName(row.colours[at - 1]);
+      const ColourCue cue =
+          at <= static_cast<int>(row.cues.size()) ? row.cues[at - 1] : ColourCue::None;
+      if (cue != ColourCue::None) colour += std::string(", marked with a ") + cueName(cue);
+      return label + colour;
+    }
+    case PanelItemKind::CycleShape: {
+      static const char* kShapes[] = {"an empty frame", "a red square", "a green circle",
+                                      "a blue triangle"};
+      return label + (at >= 1 && at <= 4 ? kShapes[at - 1] : "an empty frame");
+    }
+    case PanelItemKind::CyclePicture:
+      if (at >= 2 && at - 2 < static_cast<int>(row.pictureLabels.size()))
+        return label + row.pictureLabels[static_cast<size_t>(at - 2)];
+      return label + (at >= 2 ? "a picture" : "an empty frame");
+    case PanelItemKind::Toggle:
+      break;
+  }
+  return label;
+}
+
+std::string PuzzlePanel::spoken() const {
+  std::string text = "The screen";
+  for (size_t i = 0; i < items_.size(); ++i) text += (i == 0 ? ": " : "; ") + labelOf(i);
+  return text + ". OK beside it.";
+}
+
 void PuzzlePanel::showValue(Item& it) {
   const PanelItem& row = *it.row;
   switch (row.kind) {
@@ -247,6 +315,8 @@ void PuzzlePanel::showValue(Item& it) {
         it.values[v]->visible = static_cast<int>(v) + 2 == it.listPos;
       break;
   }
+  for (size_t i = 0; i < items_.size(); ++i)
+    if (&items_[i] == &it) it.item->label = labelOf(i);
 }
 
 bool PuzzlePanel::holdsAnswer() const {

@@ -10,6 +10,7 @@
 // whether every item holds its answer. The OK button has no handler here: the room scene
 // attaches its own, since what OK does belongs to the room.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/display.h"
@@ -51,6 +52,8 @@ class PuzzlePanel : public std::enable_shared_from_this<PuzzlePanel> {
   // Every item holds its answer (what the panel check writes into the room's flag).
   bool holdsAnswer() const;
   int room() const { return room_; }
+  // What reading aloud says of the open panel: each item's label in turn.
+  std::string spoken() const;
   const std::vector<Item>& items() const { return items_; }
 
  private:
@@ -58,6 +61,8 @@ class PuzzlePanel : public std::enable_shared_from_this<PuzzlePanel> {
   void attachItemHandlers();
   void keepTextsApart();
   void showValue(Item& it);
+  // The focus ring's label of item i: where it stands and what it shows now.
+  std::string labelOf(size_t i) const;
   // The panel check.
   void check();
 

@@ -1,5 +1,7 @@
 #include "rooms/framework/room_scene.h"
 
+#include <cmath>
+
 #include "engine/text_layout.h"
 #include "game/context.h"
 #include "game/gamesettings.h"
@@ -166,6 +168,12 @@ void RoomScene::showDid() {
 
 std::string RoomScene::spokenPlace() {
   if (exit_ && exit_->effectivelyVisible()) return kSpokenExit;
+  // The pad once it has slid in: its display, as the player types.
+  if (pad_ && pad_->effectivelyVisible() && std::fabs(pad_->x) < 1) {
+    const std::string shown = utility::padDisplay(pad_);
+    return shown.empty() ? "The code pad, its display empty."
+                         : "The code pad. Its display shows " + shown + ".";
+  }
   const int view = visibleView();
   if (view < 0) return "";
   return entry_.views[static_cast<size_t>(view)].description;

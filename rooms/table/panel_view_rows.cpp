@@ -13,10 +13,15 @@ void declarePanelViewRooms(RoomTable& table) {
     RoomEntry& r = table.declare(24, Family::PanelView);
     r.views = {{"door_01.jpg"}};
     r.exitView = "door_02.jpg";
-    r.rules = {actionRule(at(x(240, 320), y(60, 160)), Action::OpenPanel)};
+    r.rules = {actionRule(at(x(240, 320), y(60, 160)), Action::OpenPanel).labelled("Wall screen")};
     r.panel = lowScreen(215, PanelOk::ShowExit);
     r.panel.items = {words(160, 130, 48, {"*", "-", "%", "/", "+", "^"}, 5)};
     r.panel.items[0].bold = true;  // heavy strokes: a sign, not a speck
+    r.views[0].description =
+        "A classroom with teal walls and a chequered floor. A chalkboard over the door has two "
+        "sums, each with a sign left out, a yellow question mark in its place: 5, question mark, "
+        "2, equals 7; and 9, question mark, 6, equals 15. On the left a small table with books; on "
+        "the right a wall screen, and a potted plant on the floor.";
     r.hint = "Which sign fits in both gaps on the chalkboard so that each sum comes out right?";
     r.clue =
         "The two sums on the chalkboard over the door. Find the one sign that makes both come out "
@@ -30,12 +35,20 @@ void declarePanelViewRooms(RoomTable& table) {
     RoomEntry& r = table.declare(37, Family::PanelView);
     r.views = {{"doorclose.jpg"}, {"tv.jpg", ViewSize::Detail}};
     r.exitView = "dooropen.jpg";
-    r.rules = {viewRule(0, at(x(0, 100), y(50, 170)), 1),
-               actionRule(at(x(180, 270), y(80, 170)), Action::OpenPanel),
-               viewRule(1, at(x(0, 320), y(0, 350)), 0)};
+    r.rules = {viewRule(0, at(x(0, 100), y(50, 170)), 1).labelled("Television"),
+               actionRule(at(x(180, 270), y(80, 170)), Action::OpenPanel).labelled("Wall screen"),
+               viewRule(1, at(x(0, 320), y(0, 350)), 0).labelled("Back to the room")};
     r.panel = lowScreen(215, PanelOk::ShowExitSilently);
     r.panel.items = {
         words(160, 130, 36, {"US", "Canada", "Mongolia", "Australia", "Romania", "Italy"}, 3)};
+    r.views[0].description =
+        "A sitting room under a hanging lamp. On the left an old television on a wall shelf, "
+        "showing a flag. In the middle the door. On the right a wall screen showing a globe, over "
+        "a lamp on a side table, and a potted plant.";
+    r.views[1].description =
+        "The television up close: a news broadcast. A flag of three upright stripes, red, blue and "
+        "red, with a golden emblem on the left stripe, flies from a pole; the ticker under it "
+        "reads LIVE FROM ULAANBAATAR.";
     r.hint = "Whose flag is on the television? The city in the news ticker gives it away.";
     r.clue =
         "The little television on the left shows a flag, and its news ticker names the city. On "
@@ -46,14 +59,23 @@ void declarePanelViewRooms(RoomTable& table) {
     RoomEntry& r = table.declare(45, Family::PanelView);
     r.views = {{"doorclose.jpg"}, {"zoom.jpg"}};
     r.exitView = "dooropen.jpg";
-    r.rules = {viewRule(0, at(x(0, 200), y(0, 140)), 1),
-               actionRule(at(x(130, 220), y(140, 200)), Action::OpenPanel),
-               viewRule(1, at(x(0, 320), y(0, 350)), 0)};
+    r.rules = {viewRule(0, at(x(0, 200), y(0, 140)), 1).labelled("High shelf"),
+               actionRule(at(x(130, 220), y(140, 200)), Action::OpenPanel).labelled("Wall screen"),
+               viewRule(1, at(x(0, 320), y(0, 350)), 0).labelled("Back to the room")};
     r.panel = tallScreen(190, 250, PanelOk::ShowExitSilently);
     // Left 1.png, middle 2.png, right 3.png (positions 2, 3, 4; position 1 is empty).
     const std::vector<const char*> tiles = {"1.png", "2.png", "3.png"};
     r.panel.items = {pictures(100, 150, tiles, 2), pictures(160, 150, tiles, 3),
                      pictures(220, 150, tiles, 4)};
+    r.views[0].description =
+        "A study with blue planked walls under a hanging lamp. On the left a high shelf holds "
+        "three small painted tiles; below it a wall screen with three empty rounded frames, and a "
+        "potted plant on the floor. On the right a door with a glass pane.";
+    r.views[1].description =
+        "The high shelf up close: three painted tiles stand on it, left to right a goldfish, a "
+        "bird and a flower.";
+    for (PanelItem& it : r.panel.items)
+      it.pictureLabels = {"a goldfish tile", "a bird tile", "a flower tile"};
     r.hint = "Look closely at the tiles on the high shelf, and keep them in the order they stand.";
     r.clue =
         "The three tiles on the high shelf: tap the shelf to see them close. Set the screen's "

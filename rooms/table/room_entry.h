@@ -88,12 +88,14 @@ enum class Bin { Left, Middle, Right };
 struct SortingItem {
   const char* file = "";  // 50 x 50
   Bin side = Bin::Left;
+  const char* label = "";  // what it is, as reading aloud says it
 };
 struct SortingPayload {
   std::vector<SortingItem> items;  // items 1 to 4
   // The drop zones as the scene passes them: Left, (Middle,) Right.
   std::vector<HitRect> zones;
   float restY = 110;
+  std::vector<const char*> binLabels;  // each zone's bin, as reading aloud says it
 };
 
 // The puzzle panel: a screen with items that taps select or step through, and an OK button.
@@ -111,10 +113,11 @@ struct PanelItem {
   float fontSize = 23;
   bool bold = false;  // the system font's bold form
   bool additive = false;
-  std::vector<const char*> texts;     // CycleText
-  std::vector<Colour3> colours;       // CycleColour, position 1 first
-  std::vector<ColourCue> cues;        // CycleColour: each colour's second sign, as `colours`
-  std::vector<const char*> pictures;  // CyclePicture: room files for positions 2, 3, ...
+  std::vector<const char*> texts;          // CycleText
+  std::vector<Colour3> colours;            // CycleColour, position 1 first
+  std::vector<ColourCue> cues;             // CycleColour: each colour's second sign, as `colours`
+  std::vector<const char*> pictures;       // CyclePicture: room files for positions 2, 3, ...
+  std::vector<const char*> pictureLabels;  // CyclePicture: what each of `pictures` shows
   // Toggle: 1 selected, 0 not. Cycling: the position (from 1) that is right.
   int answer = 1;
 };

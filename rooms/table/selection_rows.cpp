@@ -13,13 +13,18 @@ void declareSelectionRooms(RoomTable& table) {
     RoomEntry& r = table.declare(12, Family::Selection);
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
-    r.rules = {actionRule(at(x(0, 100), y(70, 170)), Action::OpenPanel)};
+    r.rules = {actionRule(at(x(0, 100), y(70, 170)), Action::OpenPanel).labelled("Wall screen")};
     r.panel = lowScreen(230, PanelOk::ShowExit);
     r.panel.items = {
         toggle("12", 50, 110, true),  toggle("15", 160, 170, false), toggle("11", 240, 110, false),
         toggle("10", 240, 170, true), toggle("8", 240, 220, true),   toggle("20", 285, 150, true),
         toggle("13", 50, 170, false), toggle("4", 180, 130, true),   toggle("22", 110, 140, true),
     };
+    r.views[0].description =
+        "A study with green planked walls. On the left a wall screen, a potted plant below it. In "
+        "the middle the door. On the right a chalkboard lists six numbers, each marked: 2 with a "
+        "green tick, 9 with a red cross, 7 with a red cross, 6 with a green tick, 16 with a green "
+        "tick, and 3 with a red cross. A lamp and books stand on a table below it.";
     r.hint =
         "The chalkboard ticks some numbers and crosses out others. What do the ticked ones have in "
         "common?";
@@ -32,11 +37,17 @@ void declareSelectionRooms(RoomTable& table) {
     RoomEntry& r = table.declare(14, Family::Selection);
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
-    r.rules = {actionRule(at(x(230, 320), y(90, 200)), Action::OpenPanel)};
+    r.rules = {actionRule(at(x(230, 320), y(90, 200)), Action::OpenPanel).labelled("Wall screen")};
     r.panel = lowScreen(230, PanelOk::ShowExit, "assets/doors/door14/screen.png");
     const std::vector<const char*> languages = {"English", "Urdu", "Thai"};
     r.panel.items = {words(70, 170, 23, languages, 3), words(160, 170, 23, languages, 1),
                      words(250, 170, 23, languages, 2)};
+    r.views[0].description =
+        "A travel office with purple walls. Three framed flags hang in a row over the door, each "
+        "with a name plate under it, left to right: THAILAND, red and white stripes with a wide "
+        "blue band; ENGLAND, a red cross on white; PAKISTAN, a white crescent and star on green "
+        "with a white band. On the left a globe on a small table; on the right a wall screen over "
+        "a potted plant.";
     r.hint =
         "Each flag stands for a country. Which language is spoken there? Read the flags from left "
         "to right.";
@@ -49,10 +60,14 @@ void declareSelectionRooms(RoomTable& table) {
     RoomEntry& r = table.declare(21, Family::Selection);
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
-    r.rules = {actionRule(at(x(0, 100), y(100, 200)), Action::OpenPanel)};
+    r.rules = {actionRule(at(x(0, 100), y(100, 200)), Action::OpenPanel).labelled("Wall screen")};
     r.panel = tallScreen(240, 300, PanelOk::ShowExitHidingMainView);
     r.panel.hiddenByHideAll = true;
     r.panel.items = {colours(100, 200, 2), colours(160, 200, 3), colours(220, 200, 4)};
+    r.views[0].description =
+        "A dim attic of grey brick. Three lamps hang from the beam over the door, left to right: a "
+        "red lamp marked with a triangle, a green lamp marked with a circle, a blue lamp marked "
+        "with a diamond. On the left a wall screen; on the right a crate and a barrel.";
     r.hint =
         "Three lamps hang over the door. Which colour does each one shine, from left to right?";
     r.clue =
@@ -64,12 +79,17 @@ void declareSelectionRooms(RoomTable& table) {
     RoomEntry& r = table.declare(50, Family::Selection);
     r.views = {{"doorclose.jpg"}};
     r.exitView = "dooropen.jpg";
-    r.rules = {actionRule(at(x(180, 300), y(30, 120)), Action::OpenPanel)};
+    r.rules = {actionRule(at(x(180, 300), y(30, 120)), Action::OpenPanel).labelled("Wall screen")};
     r.panel = lowScreen(230, PanelOk::ShowExit);
     r.panel.items = {
         words(160, 115, 28,
               {"Twitter", "Instagram", "Google+", "NetFlix", "Facebook", "Flickr", "LinkedIn"}, 5),
         words(160, 160, 28, {"Think", "Walk", "Hear", "Clap", "Pick", "Pump", "Smell"}, 6)};
+    r.views[0].description =
+        "The last room, with red walls. On the left an arched door under a green EXIT sign. On the "
+        "right a wall screen, and under it two framed pictures one over the other: the upper a "
+        "blue square with a white lowercase f on it, a social site's badge; the lower an old hand "
+        "pump on a well, its handle being worked and water gushing out.";
     r.hint =
         "Read the framed pictures from top to bottom: whose badge is the first, and what is being "
         "done in the second?";
