@@ -33,9 +33,17 @@ bool switchSound() {
   return true;
 }
 
+namespace {
+// What the focus ring says of the sound toggle.
+std::string soundLabel(bool on) {
+  return on ? "Sound, on" : "Sound, off";
+}
+}  // namespace
+
 void showSoundState(qm::DisplayObject& icon) {
   const bool on = gamesettings().soundOn();
   if (on != (icon.alpha == kSoundOnAlpha)) icon.alpha = on ? kSoundOnAlpha : kSoundOffAtStartAlpha;
+  icon.label = soundLabel(on);
 }
 
 qm::PicturePtr getBackground() {
@@ -59,11 +67,15 @@ qm::PicturePtr getSoundIcon(float x, float y) {
   p->name = "sound icon";
   p->pressable = true;
   p->alpha = gamesettings().soundOn() ? kSoundOnAlpha : kSoundOffAtStartAlpha;
+  p->label = soundLabel(gamesettings().soundOn());
   std::weak_ptr<qm::Picture> weak = p;
   // The toggle itself plays no touch sound.
   onTouchEnd(p, [weak] {
     bool on = switchSound();
-    if (auto icon = weak.lock()) icon->alpha = on ? kSoundOnAlpha : kSoundSwitchedOffAlpha;
+    if (auto icon = weak.lock()) {
+      icon->alpha = on ? kSoundOnAlpha : kSoundSwitchedOffAlpha;
+      icon->label = soundLabel(on);
+    }
   });
   return p;
 }
@@ -71,6 +83,7 @@ qm::PicturePtr getSoundIcon(float x, float y) {
 qm::PicturePtr getPlayIcon(float x, float y) {
   auto p = engine().picture("assets/play.png", 92, 92, x, y);
   p->name = "play icon";
+  p->label = "Play";
   p->pressable = true;
   onTouchEnd(p, [] { engine().scenes().gotoScene("levels"); });
   return p;
@@ -79,6 +92,7 @@ qm::PicturePtr getPlayIcon(float x, float y) {
 qm::PicturePtr getOptionsIcon(float x, float y) {
   auto p = engine().picture("assets/gear.png", 48, 48, x, y);
   p->name = "options icon";
+  p->label = "Options";
   p->pressable = true;
   onTouchEnd(p, [] { engine().scenes().gotoScene("options"); });
   return p;
@@ -87,6 +101,7 @@ qm::PicturePtr getOptionsIcon(float x, float y) {
 qm::PicturePtr getMoreAppsIcon(float x, float y) {
   auto p = engine().picture("assets/more-apps.png", 48, 48, x, y);
   p->name = "more-apps icon";
+  p->label = "More apps";
   p->pressable = true;
   onTouchEnd(p, [] {
     engine().alerts().show(
@@ -103,6 +118,7 @@ qm::PicturePtr getMoreAppsIcon(float x, float y) {
 qm::PicturePtr getPreviousGameLink() {
   auto p = engine().picture("assets/download-btn.png", 235, 51, globals()._hW, kDownloadButtonY);
   p->name = "download button";
+  p->label = "Download part 1 for free";
   p->pressable = true;
   // Part 1 of the series is the first entry of the studio's list of sibling games.
   onTouchEnd(p,
@@ -118,6 +134,7 @@ std::vector<qm::PicturePtr> getMenuSceneIcons() {
 qm::PicturePtr getBackIcon(float x, float y) {
   auto p = engine().picture("assets/back.png", 57, 57, x, y);
   p->name = "back icon";
+  p->label = "Back";
   p->pressable = true;
   onTouchEnd(p, [] { engine().scenes().gotoScene("menu"); });
   return p;

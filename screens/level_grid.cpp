@@ -82,11 +82,13 @@ std::vector<LevelCell> buildLevelGrid(const qm::ScrollViewPtr& view) {
           locked ? "assets/levelbkground_locked.png" : "assets/levelbkground_unlocked.png",
           kCellSize, kCellSize, x, y);
       cell.picture->name = "cell " + std::to_string(number);
+      cell.picture->label = "Room " + std::to_string(number) + (locked ? ", locked" : ", unlocked");
       cell.picture->pressable = !locked;
       cell.label = qm::newText(std::to_string(number), x, y, kCellLabelSize * qm::textScale(),
                                false, locked ? kLockedInk : kUnlockedInk);
       if (number == 25 && gated) {
         cell.picture->setHighlight(true);
+        cell.picture->label = "Room 25, behind the rating gate";
         attachTapOrScroll(cell.picture, view, [] { showRatingGateAlert(GatePlace::LevelSelect); });
       } else if (!locked) {
         cell.ID = number;

@@ -74,6 +74,7 @@ class PromoScene : public qm::Scene {
       }
       tiles_[i] = engine().picture(game.icon, tileSize, tileSize, x, y);
       tiles_[i]->name = "tile " + std::to_string(i + 1);
+      tiles_[i]->label = std::string(game.caption1) + " " + game.caption2;
       tiles_[i]->pressable = true;
       view().insert(tiles_[i]);
       const float step = kCaptionLineStep * k;

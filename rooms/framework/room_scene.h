@@ -38,6 +38,7 @@ class RoomScene : public qm::Scene {
   int visibleView() const;
   const std::vector<qm::PicturePtr>& views() const { return views_; }
   bool gateOpen() const { return gateOpen_; }
+  PickupItemPtr pickupItem(const std::string& name) const { return item(name); }
   // The puzzle panel of a panel room (the room checker sets its items), else nullptr.
   virtual const PuzzlePanel* puzzlePanel() const { return nullptr; }
   bool takesViewTouches() const { return viewsTakeTouches(); }

@@ -51,11 +51,13 @@ void declareItemChainRooms(RoomTable& table) {
     };
     r.views[0].description =
         "A cottage kitchen under a hanging lamp. On the left a curtained window, and on the floor "
-        "below it an empty tin bucket. On the right a plank door and a potted plant.";
+        "below it an empty tin bucket. In the middle a plank door. On the right a shelf of jars, a "
+        "brass wall tap over a basin, a copper pan on a hook and a bread basket; in the brick "
+        "hearth in the corner a fire burns, and a key lies in the flames.";
     r.views[1].description =
-        "The kitchen's other wall: a shelf of jars, a brass wall tap over a basin, a copper pan on "
-        "a hook and a bread basket. In the brick hearth on the right a fire burns, and a key lies "
-        "in the flames.";
+        "The hearth corner, nearer: a shelf of jars, the brass wall tap over a basin, a copper pan "
+        "on a hook and a bread basket. In the brick hearth a fire burns, and a key lies in the "
+        "flames. The door's edge shows on the left.";
     r.views[2].description =
         "The hearth's fire is out, the ashes still smoking; the key lies in them. The tap, the "
         "shelf of jars, the pan and the bread basket are as before.";
@@ -88,13 +90,13 @@ void declareItemChainRooms(RoomTable& table) {
         viewRule(3, at(x(0, 320), y(0, 350)), 2).labelled("Back to the magnifier"),
     };
     r.views[0].description =
-        "A riveted steel workshop with copper pipes. On the left the code lock. In the middle a "
-        "narrow steel door under a caged lamp. On the right a workbench with a tray, a screw lying "
-        "in it.";
+        "A riveted steel workshop with copper pipes. On the left, high on the wall, a magnifier on "
+        "a jointed arm hangs loose from its bracket beside a tiny brass plate; the code lock below "
+        "them. In the middle a narrow steel door under a caged lamp. On the right a workbench with "
+        "a tray, a screw lying in it.";
     r.views[1].description =
-        "Closer to the lock: above it on the left a magnifier on a jointed arm hangs loose from "
-        "its wall bracket, its joint missing a screw; beside it a tiny brass plate. The code lock "
-        "below, the steel door on the right.";
+        "Nearer the lock: the magnifier on its jointed arm hangs loose, its joint missing a screw, "
+        "beside the tiny brass plate. The code lock below, the steel door on the right.";
     r.views[2].description =
         "The magnifier's joint is screwed tight: the arm holds the lens over the tiny brass plate. "
         "The code lock below, the steel door on the right.";
@@ -134,11 +136,12 @@ void declareItemChainRooms(RoomTable& table) {
     r.departure = Departure::NotificationAlert;
     r.views[0].description =
         "A small office with blue striped walls under a hanging lamp. On the left the code lock "
-        "and a potted plant. In the middle the door. On the right a dark screen on the wall, and a "
-        "desk under it with a tray holding a screw and a coiled power cable.";
+        "and a potted plant. In the middle the door, and beside it a console marked POWER whose "
+        "hatch hangs askew, one screw gone, next to a dark screen on the wall. On the right a desk "
+        "with a tray holding a screw and a coiled power cable.";
     r.views[1].description =
-        "Closer to the screen: beside it a console marked POWER, its hatch hanging askew, one "
-        "screw gone. The screen is dark. The code lock on the left, the empty tray on the desk.";
+        "The same office, the tray now empty: the console's hatch still hangs askew, one screw "
+        "gone, and the screen beside it is dark. The code lock on the left.";
     r.views[2].description =
         "The console's hatch is screwed shut: its power socket waits, empty. The screen is still "
         "dark. The code lock on the left.";
