@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -179,6 +180,48 @@ struct Env {
   }
 };
 
+// What SDL's "disk" driver is given while `play` sets sounds going on an SdlAudio of the
+// build's assets: until the channels it names have ended, and a few buffers more so the last
+// one is in the file.
+struct Heard {
+  std::vector<int16_t> samples;
+  bool ended = false;   // every channel named came free
+  bool silent = false;  // no disk driver: nothing to hear
+};
+Heard heardOnDisk(const std::string& tag, const std::function<std::vector<int>(SdlAudio&)>& play) {
+  Heard h;
+  const fs::path out =
+      fs::temp_directory_path() / ("qm_" + tag + "_" + std::to_string(getpid()) + ".raw");
+  SdlAudio::settle();
+  {
+    const Env driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", out.string()),
+        pace("SDL_DISKAUDIODELAY", "1");
+    SdlAudio audio(QM_BUILD_DIR, nullptr);
+    const std::vector<int> channels = play(audio);
+    h.silent = audio.silent();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto playing = [&] {
+      for (int c : channels)
+        if (audio.playing(c)) return true;
+      return false;
+    };
+    while (!h.silent && !channels.empty() && playing() &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    h.ended = !channels.empty() && !playing();
+    const size_t at = fileSize(out);
+    while (!h.silent && fileSize(out) < at + 8 * 4096 &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  SdlAudio::settle();
+  h.samples.resize(fileSize(out) / 2);
+  std::ifstream(out, std::ios::binary)
+      .read(reinterpret_cast<char*>(h.samples.data()), long(h.samples.size() * 2));
+  fs::remove(out);
+  return h;
+}
+
 // SDL's "disk" driver writes what the device is given to a file, faster than real time: the
 // game's own mixing, heard end to end.
 TEST_F(MusicStream, TheChannelCarriesTheStreamAcrossItsLoopAndStopsWithIt) {
@@ -254,32 +297,16 @@ TEST_F(MusicStream, AShortSoundPlaysOnceWholeAndTheChannelComesFree) {
   int rate = 0, channels = 0;
   ASSERT_TRUE(decodeAdtsAac(*assetBytes("assets/audio/touch.aac"), whole, rate, channels));
   const size_t frames = whole.size() / size_t(channels);
-  const fs::path out =
-      fs::temp_directory_path() / ("qm_touch_" + std::to_string(getpid()) + ".raw");
-  SdlAudio::settle();
-  const Env driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", out.string()),
-      pace("SDL_DISKAUDIODELAY", "1");
-  bool ended = false;
-  {
-    SdlAudio audio(QM_BUILD_DIR, nullptr);
+  const Heard h = heardOnDisk("touch", [](SdlAudio& audio) -> std::vector<int> {
     const int touch = audio.loadSound("assets/audio/touch.aac");
-    ASSERT_GE(touch, 0);
+    if (touch < 0) return {};
     audio.setVolume(2, 1);
     audio.play(2, touch, false);
-    if (audio.silent()) GTEST_SKIP() << "no disk audio driver";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!(ended = !audio.playing(2)) && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    const size_t at = fileSize(out);
-    while (fileSize(out) < at + 8 * 4096 && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  SdlAudio::settle();
-  EXPECT_TRUE(ended);
-  std::vector<int16_t> got(fileSize(out) / 2);
-  std::ifstream(out, std::ios::binary)
-      .read(reinterpret_cast<char*>(got.data()), long(got.size() * 2));
-  fs::remove(out);
+    return {2};
+  });
+  if (h.silent) GTEST_SKIP() << "no disk audio driver";
+  EXPECT_TRUE(h.ended);
+  const std::vector<int16_t>& got = h.samples;
   // The device is stereo, as the decoded sound is (faad widens mono to stereo).
   size_t first = got.size(), last = 0;
   for (size_t i = 0; i < got.size(); ++i)
@@ -306,30 +333,19 @@ TEST_F(MusicStream, EachChannelPlaysAtItsOwnVolume) {
   std::vector<int16_t> whole;
   int rate = 0, channels = 0;
   ASSERT_TRUE(decodeAdtsAac(*assetBytes("assets/audio/touch.aac"), whole, rate, channels));
-  const fs::path out =
-      fs::temp_directory_path() / ("qm_volume_" + std::to_string(getpid()) + ".raw");
-  SdlAudio::settle();
-  const Env driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", out.string()),
-      pace("SDL_DISKAUDIODELAY", "1");
-  {
-    SdlAudio audio(QM_BUILD_DIR, nullptr);
+  const Heard h = heardOnDisk("volume", [](SdlAudio& audio) -> std::vector<int> {
     const int touch = audio.loadSound("assets/audio/touch.aac");
-    ASSERT_GE(touch, 0);
+    if (touch < 0) return {};
     audio.reserveChannels(2);
     audio.setVolume(1, 0);
     audio.setVolume(2, 0.5f);
     audio.play(1, touch, false);
     audio.play(2, touch, false);
-    if (audio.silent()) GTEST_SKIP() << "no disk audio driver";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while ((audio.playing(1) || audio.playing(2)) && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  SdlAudio::settle();
-  std::vector<int16_t> got(fileSize(out) / 2);
-  std::ifstream(out, std::ios::binary)
-      .read(reinterpret_cast<char*>(got.data()), long(got.size() * 2));
-  fs::remove(out);
+    return {1, 2};
+  });
+  if (h.silent) GTEST_SKIP() << "no disk audio driver";
+  EXPECT_TRUE(h.ended);
+  const std::vector<int16_t>& got = h.samples;
   auto peak = [](const std::vector<int16_t>& s) {
     int p = 0;
     for (int16_t v : s) p = std::max(p, std::abs(int(v)));
