@@ -5,8 +5,8 @@
 #    line naming room 51, for want of its row.
 # 2. Then its row (room51_row.inc, into declareCodePadRooms) and its walkthrough
 #    (level51.qms): the tree builds with warnings as errors, the room table's and the level
-#    select's tests pass with 51 rooms, and the walkthrough plays room 51 from --scene level51
-#    to the promotion screen. SHOTS_DIR, when given, gets what the walkthrough's shots show.
+#    select's tests pass with 51 rooms, the room checker finds no dead end in any room, and the
+#    walkthrough plays room 51 from --scene level51 to the promotion screen. SHOTS_DIR, when given, gets what the walkthrough's shots show.
 # No other file of the tree is touched.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -61,6 +61,8 @@ cp "$here/level51.qms" "$tree/tests/scripts/rooms/code_pad/level51.qms"
 cmake "$scratch/build" >/dev/null
 cmake --build "$scratch/build" --target quillmere unit_tests -j"$jobs" >/dev/null
 "$scratch/build/tests/unit_tests" --gtest_brief=1 --gtest_filter='RoomTable.*:LevelSelect.*'
+(cd "$scratch/build" && ctest --output-on-failure -R '^check_rooms$') ||
+  fail "the room checker found a room 51, or another, that leaves the player stuck"
 (cd "$scratch/build" && ctest --output-on-failure -R '^script\.rooms\.code_pad\.level51\.qms$') ||
   fail "room 51's walkthrough did not reach the promotion screen"
 if [ -n "$shots_out" ]; then
