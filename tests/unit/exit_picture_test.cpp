@@ -146,4 +146,35 @@ TEST(ExitPictures, DifferFromTheViewTheirRowNamesOnlyInTheDoorwayAndWhatSolvingC
   EXPECT_GT(compared, 0) << "no room has both pictures drawn in " << kBuild;
 }
 
+// A room with a code pad shows its lock's light red while the door is shut and green on the
+// open-door picture: somewhere in what solving changed, a pixel turns from red to green.
+TEST(ExitPictures, ShowTheCodeLocksLightGreen) {
+  for (const game::RoomEntry& room : game::roomTable().entries()) {
+    if (!*room.answer || !*room.exitView) continue;
+    SCOPED_TRACE("room " + std::to_string(room.number));
+    const std::string view =
+        game::asset_contract::roomFile(room.number, room.views.at(room.exitFrom).file);
+    const std::string exit = game::asset_contract::roomFile(room.number, room.exitView);
+    if (!fs::exists(kBuild / view) || !fs::exists(kBuild / exit)) continue;
+    DoorAreas areas;
+    ASSERT_TRUE(readDoorAreas(exit, areas));
+    const qm::PixelImage closed = qm::readPng((kBuild / view).string());
+    const qm::PixelImage open = qm::readPng((kBuild / exit).string());
+    bool turned = false;
+    for (const Area& a : areas.solved) {
+      for (int y = std::max(0, int(a.y)); !turned && y < std::min(open.height, int(a.y + a.h));
+           ++y) {
+        for (int x = std::max(0, int(a.x)); x < std::min(open.width, int(a.x + a.w)); ++x) {
+          const auto was = closed.at(x, y), now = open.at(x, y);
+          if (was.r > was.g + 40 && now.g > now.r + 40) {
+            turned = true;
+            break;
+          }
+        }
+      }
+    }
+    EXPECT_TRUE(turned) << "no light turns from red to green (kit::keypadBox with Lock::Open)";
+  }
+}
+
 }  // namespace
