@@ -41,6 +41,7 @@ struct GameRun {
     std::string device = "desktop";
     bool adsFill = false;
     std::string firstScene = "";
+    bool reducesMotion = false;  // the system asks for less motion
   };
 
   explicit GameRun(const Options& o) {
@@ -59,6 +60,7 @@ struct GameRun {
     h.device = o.device;
     h.adsFill = o.adsFill;
     h.firstScene = o.firstScene;
+    h.reducesMotion = o.reducesMotion;
     h.quiet = true;
     host = std::make_unique<game::GameHost>(h);
   }
