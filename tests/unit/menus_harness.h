@@ -3,6 +3,7 @@
 // a settings file), the chosen device and advert fill, inline scripts, and stand-in rooms
 // named level<N> so the screens can lead into a room that does nothing.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -49,7 +50,8 @@ struct GameRun {
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
     for (char& c : name)
       if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    docs = fs::temp_directory_path() / ("qm-menus-" + name);
+    // The process in the name: every build on the machine runs these same tests.
+    docs = fs::temp_directory_path() / ("qm-menus-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(docs);
     fs::create_directories(docs);
     if (!o.settings.is_null()) std::ofstream(docs / "settings.json") << o.settings.dump();

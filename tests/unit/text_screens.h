@@ -11,6 +11,7 @@ namespace text_screens {
 
 struct Screen {
   std::string what, scene, script;
+  nlohmann::json settings = nlohmann::json::object();  // members besides the usual ones
 };
 
 inline std::vector<Screen> screens() {
@@ -23,7 +24,8 @@ inline std::vector<Screen> screens() {
       {"controls: rooms", "controls", "tap-on \"controls page\""},
       {"controls: gamepad", "controls", "tap-on \"controls page\"\ntap-on \"controls page\""},
       {"level select", "levels", ""},
-      {"rating gate", "levels", "tap-on \"cell 25\""},
+      {"rating gate", "levels", "tap-on \"cell 25\"", {{"lastLevelOpened", 25}}},
+      {"rating prompt", "", "", {{"ratedUsCount", 40}}},
       {"promotion screen", "postgameselfpromo", ""},
       {"promotion offer", "postgameselfpromo", "tap-on \"tile 3\""},
   };
@@ -53,8 +55,10 @@ inline qm::Box boundsOf(const qm::DrawCmd& c) {
 // The game to open a screen in: progress up to the last room, the game not yet rated (the
 // gate stands at 25), and Large text on or off.
 inline menus_test::GameRun::Options options(const Screen& s, bool large) {
-  return {menus_test::settingsWith({{"lastLevelOpened", 50}, {"largeText", large}}), "desktop",
-          false, s.scene};
+  nlohmann::json settings =
+      menus_test::settingsWith({{"lastLevelOpened", 50}, {"largeText", large}});
+  settings.update(s.settings);
+  return {settings, "desktop", false, s.scene};
 }
 
 // Brings the screen up; false (the runner's message in g.errors) when a step failed.
