@@ -116,8 +116,9 @@ void Engine::frame(double dtMs) {
   }
   scenes_.applyPending();
   focus_.refresh();
+  narration_.poll();
   sayFocus();
-  narration_.afterFrame();
+  narration_.flush();
 }
 
 void Engine::sayFocus() {

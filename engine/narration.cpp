@@ -25,7 +25,7 @@ void Narration::unwatch(int id) {
   watches_.erase(id);
 }
 
-void Narration::afterFrame() {
+void Narration::poll() {
   // A watch may end another (a scene change); walk by id so that is safe.
   for (auto it = watches_.begin(); it != watches_.end();) {
     const int id = it->first;
@@ -37,10 +37,16 @@ void Narration::afterFrame() {
     }
     if (now != it->second.last) {
       it->second.last = now;
-      say(now);
+      pending_.push_back(std::move(now));
     }
     ++it;
   }
+}
+
+void Narration::flush() {
+  std::vector<std::string> lines;
+  lines.swap(pending_);
+  for (const std::string& line : lines) say(line);
 }
 
 }  // namespace qm

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace qm {
 
@@ -27,8 +28,15 @@ class Narration {
   // it differs from the last time it was asked, and once when the watch begins.
   int watch(std::function<std::string()> what);
   void unwatch(int id);
-  // Called by the engine after every frame.
-  void afterFrame();
+  // Called by the engine after every frame: poll() asks every watch (which may bring labels
+  // up to date), flush() then says what changed. Between them the engine says the focused
+  // label, so that a label cuts in before the description it brought, not after.
+  void poll();
+  void flush();
+  void afterFrame() {
+    poll();
+    flush();
+  }
 
  private:
   struct Watch {
@@ -39,6 +47,7 @@ class Narration {
   Platform& platform_;
   bool on_ = false;
   std::map<int, Watch> watches_;
+  std::vector<std::string> pending_;
   int next_ = 1;
 };
 
