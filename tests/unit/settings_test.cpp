@@ -2,6 +2,7 @@
 // without losing progress.
 #include <sys/stat.h>
 
+#include "rooms/table/room_table.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -97,15 +98,15 @@ TEST_F(SettingsFixture, HalfValidFilesKeepWhatIsValid) {
   };
   const Case cases[] = {
       {{{"lastLevelOpened", 23}, {"ratedUsOnAppStore", "Maybe"}}, 23, "No", true},
-      {{{"lastLevelOpened", 99}, {"soundOn", "yes"}, {"ratedUsOnAppStore", "Yes"}},
-       50,
+      {{{"lastLevelOpened", 999}, {"soundOn", "yes"}, {"ratedUsOnAppStore", "Yes"}},
+       game::roomCount(),
        "Yes",
        true},
       {{{"lastLevelOpened", -4}, {"soundOn", false}}, 1, "No", false},
       {{{"lastLevelOpened", "12"}, {"ratedUsCount", 2.5}}, 1, "No", true},
       {{{"lastLevelOpened", 7.0}, {"extra", true}}, 7, "No", true},
       {{{"lastLevelOpened", 1e300}, {"ratedUsCount", 1e300}, {"levelData", json::array()}},
-       50,
+       game::roomCount(),
        "No",
        true},
   };
