@@ -14,9 +14,10 @@ namespace game {
 
 namespace {
 
-// Toggles are dim until selected, yet 4.5:1 on the screen so that they read: the highlight
-// brightens them to a warm cream, so a selected number stands out on the dark screen.
-constexpr qm::Color kToggleText{0.58f, 0.56f, 0.48f, 1};
+// Toggles are dim until selected, yet 4.5:1 on the screen so that they read. As dim as that
+// allows, and no channel under 1 / 2^1.2, so that the highlight lifts a selected number all
+// the way to white: the largest step between the two the highlight can make.
+constexpr qm::Color kToggleText{0.54f, 0.53f, 0.46f, 1};
 // Cycling texts are a pale phosphor green, added onto the screen. The "*" they show before
 // a choice is made (and room 24's first value) glows faintly, so it reads as nothing chosen
 // yet and every sign or word the player steps to lights up as a choice of its own.
