@@ -24,6 +24,7 @@ class Gamepads {
   Gamepads(const Gamepads&) = delete;
   Gamepads& operator=(const Gamepads&) = delete;
   void added(int deviceIndex);
+  bool any() const { return !open_.empty(); }
   void removed(SDL_JoystickID id);
   // A stick's move as d-pad presses: fills `pressed`/`released` with the button that the
   // stick's axis now holds or let go ("" for none).

@@ -213,6 +213,10 @@ bool FrameLoop::animating() const {
   return s_->engine.animating();
 }
 
+bool FrameLoop::gamepadOpen() const {
+  return s_->gamepads && s_->gamepads->any();
+}
+
 void FrameLoop::back() {
   s_->pump->flushMoves();
   s_->pump->key("back", true);

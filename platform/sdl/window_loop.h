@@ -45,6 +45,9 @@ class FrameLoop {
   bool animating() const;
   void wentStill();
   double frameMs() const;
+  // Whether a gamepad is open: its buttons are read only when the loop looks (a browser's
+  // Gamepad API has no events for them), so a still screen must keep looking.
+  bool gamepadOpen() const;
   // A back key pressed and let go (the browser's history back button).
   void back();
   // How many frames were put on screen.

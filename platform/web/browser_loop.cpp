@@ -36,7 +36,7 @@ void frame() {
     g_browser.shown = loop.presented();
     framePresented(g_browser.shown);
   }
-  if (loop.animating()) {
+  if (loop.animating() || loop.gamepadOpen()) {
     if (g_browser.still) moving();
     return;
   }

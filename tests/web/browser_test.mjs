@@ -202,6 +202,25 @@ const steps = [
     },
   ],
   [
+    "the keyboard alone opens room 1: Tab brings the focus ring, Enter taps",
+    async ({ page }) => {
+      // On the level select the ring goes to the back icon, then to room 1's cell.
+      await page.keyboard.press("Tab");
+      await page.keyboard.press("Tab");
+      await settle(page, 300);
+      await shot(page, "keys-levels");
+      await page.keyboard.press("Enter");
+      await waitScene(page, "level1");
+      await settle(page, 500);
+      await page.keyboard.press("Escape");
+      await waitScene(page, "menu");
+      await settle(page, 500);
+      await tap(page, 160, 300, 0);
+      await waitScene(page, "levels");
+      await settle(page, 1000);
+    },
+  ],
+  [
     "a touch on room 1's cell opens it",
     async ({ page }) => {
       await tap(page, 55, 133, 0);
@@ -308,6 +327,49 @@ const steps = [
       await waitScene(page, "level2");
       await settle(page, 1000);
       await shot(page, "offline-room2");
+    },
+  ],
+  [
+    "a gamepad through the Gamepad API: the shoulder steps the ring, A taps, B goes back",
+    async ({ page }) => {
+      // A pad the page sees as plugged in from the start, in the standard layout; its
+      // buttons change as a hand would press them (A is button 0, B 1, the right shoulder 5).
+      await page.addInitScript(() => {
+        const released = () => ({ pressed: false, touched: false, value: 0 });
+        const pad = {
+          id: "Test pad (STANDARD GAMEPAD)",
+          index: 0,
+          connected: true,
+          mapping: "standard",
+          timestamp: 1,
+          axes: [0, 0, 0, 0],
+          buttons: Array.from({ length: 17 }, released),
+        };
+        window.testPad = pad;
+        Object.defineProperty(navigator, "getGamepads", { value: () => [pad] });
+      });
+      await page.reload();
+      await waitStarted(page);
+      await settle(page, 1000);
+      const press = async (button) => {
+        await page.evaluate(async (b) => {
+          const pad = window.testPad;
+          pad.buttons[b] = { pressed: true, touched: true, value: 1 };
+          pad.timestamp += 1;
+          await new Promise((r) => setTimeout(r, 150));
+          pad.buttons[b] = { pressed: false, touched: false, value: 0 };
+          pad.timestamp += 1;
+          await new Promise((r) => setTimeout(r, 150));
+        }, button);
+      };
+      // The menu's gear, sound and Play, in reading order.
+      for (let i = 0; i < 3; ++i) await press(5);
+      await settle(page, 300);
+      await shot(page, "gamepad-menu");
+      await press(0);
+      await waitScene(page, "levels");
+      await press(1);
+      await waitScene(page, "menu");
     },
   ],
 ];
