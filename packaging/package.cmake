@@ -79,9 +79,10 @@ set(QM_METAINFO ${QM_PACKAGING_OUT}/${QM_APP_ID}.metainfo.xml)
 configure_file(packaging/${QM_APP_ID}.metainfo.xml.in ${QM_METAINFO} @ONLY)
 
 install(TARGETS quillmere RUNTIME DESTINATION ${QM_INSTALL_BINDIR})
-# The drawn pictures and sounds and the studio's config.json, without the art tool's own lists.
+# The drawn pictures and sounds and the studio's config.json, without the art tool's own lists
+# and the page's WebP copies.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets DESTINATION ${QM_INSTALL_DATA}
-        PATTERN .stamp EXCLUDE PATTERN manifest.txt EXCLUDE)
+        PATTERN .stamp EXCLUDE PATTERN manifest.txt EXCLUDE PATTERN *.webp EXCLUDE)
 install(FILES packaging/${QM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QM_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${qm_shot_files} DESTINATION ${QM_INSTALL_DATA}/screenshots)

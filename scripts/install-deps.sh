@@ -7,7 +7,7 @@ play_packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-dejavu-core libx11-dev
-  libfaad-dev libvorbis-dev libvo-aacenc-dev libcairo2-dev
+  libfaad-dev libvorbis-dev libvo-aacenc-dev libcairo2-dev libwebp-dev
   # Reading aloud: the desktop's speech service, and espeak-ng when none runs.
   libspeechd-dev libespeak-ng-dev
   nlohmann-json3-dev

@@ -13,7 +13,7 @@ prefix="$out/libs"
 src="$out/libs-src"
 # The source packages, at the versions Debian 12 ships. The stamp records them, so a change
 # here rebuilds everything.
-packages=(libsdl2 libsdl2-image libsdl2-ttf freetype libogg libvorbis)
+packages=(libsdl2 libsdl2-image libsdl2-ttf freetype libogg libvorbis libwebp)
 stamp="$prefix/.built"
 want="$(printf '%s\n' "${packages[@]}"; apt-cache showsrc "${packages[@]}" 2>/dev/null |
   awk '/^Package:/{p=$2} /^Version:/{print p, $2}' | sort -u)"
@@ -73,6 +73,15 @@ fi
 # SDL2_image, SDL2_ttf, libogg and libvorbis are a handful of C files each; compiled directly,
 # which is quicker than their configure checks (every check is a compiler run). SDL2_image has
 # only the loaders the game uses, with its bundled stb decoders instead of libpng and libjpeg.
+if ! done_already webp; then
+  echo "web libs: libwebp"
+  cmake_lib "$(dir libwebp)" -DWEBP_BUILD_ANIM_UTILS=OFF -DWEBP_BUILD_CWEBP=OFF \
+    -DWEBP_BUILD_DWEBP=OFF -DWEBP_BUILD_GIF2WEBP=OFF -DWEBP_BUILD_IMG2WEBP=OFF \
+    -DWEBP_BUILD_VWEBP=OFF -DWEBP_BUILD_WEBPINFO=OFF -DWEBP_BUILD_WEBPMUX=OFF \
+    -DWEBP_BUILD_EXTRAS=OFF -DWEBP_BUILD_LIBWEBPMUX=OFF
+  mark_done webp
+fi
+
 flags=(-Oz -I"$prefix/include" -I"$prefix/include/SDL2")
 archive() { emar rcs "$prefix/lib/$1" "${@:2}"; }
 
@@ -113,7 +122,7 @@ objs=()
 for c in "$img"/IMG*.c; do
   case "$c" in *IMG_WIC.c | *IMG_ImageIO.c) continue ;; esac
   o="${c%.c}.o"
-  emcc "${flags[@]}" -DUSE_STBIMAGE -DLOAD_PNG -DLOAD_JPG -DLOAD_BMP -DSDL_IMAGE_SAVE_PNG=0 \
+  emcc "${flags[@]}" -DUSE_STBIMAGE -DLOAD_PNG -DLOAD_JPG -DLOAD_BMP -DLOAD_WEBP -DSDL_IMAGE_SAVE_PNG=0 \
     -DSDL_IMAGE_SAVE_JPG=0 -c "$c" -o "$o" &
   objs+=("$o")
 done
@@ -134,6 +143,7 @@ cp -r /usr/include/nlohmann "$prefix/include/"
 # What the web build ships, and under which terms, goes beside the libraries.
 mkdir -p "$prefix/licences"
 cp "$(dir libsdl2)/LICENSE.txt" "$prefix/licences/SDL2.txt"
+cp "$(dir libwebp)/COPYING" "$prefix/licences/libwebp.txt"
 cp "$img/LICENSE.txt" "$prefix/licences/SDL2_image.txt"
 cp "$ttf/LICENSE.txt" "$prefix/licences/SDL2_ttf.txt"
 cp "$(dir freetype)/docs/FTL.TXT" "$prefix/licences/FreeType.txt"

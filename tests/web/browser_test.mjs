@@ -404,19 +404,32 @@ const slowSteps = [
   ],
   [
     "a room entered before its pictures are in waits behind its loading screen, then opens",
-    async ({ page }) => {
+    async ({ page, context }) => {
+      // Room 1's pack held back a while longer than the line alone would, so the touch on its
+      // cell surely comes before it is in.
+      await context.route(/rooms\/door1\.[0-9a-f]+\.pack$/, async (route) => {
+        await sleep(2000);
+        await route.continue();
+      });
+      const warnings = [];
+      page.on("console", (m) => warnings.push(m.text()));
+      await page.evaluate(() => window.quillmere.roomsIn());
+      await tap(page, 110, 133, 0);  // room 2 is locked: nothing
       await tap(page, 55, 133, 0);
-      const progress = await page.evaluate(() => window.quillmere.sceneProgress("level1"));
-      if (progress < 1) {
-        await sleep(200);
-        // The level select dimmed under the panel: no lit-area check here.
-        writeFileSync(path.join(shotsDir, "room1-loading.png"), await page.screenshot());
-        const scene = await page.evaluate(() => window.quillmere.scene);
-        if (scene !== "levels") throw new Error(`scene ${scene} opened before its pictures were in`);
-      }
+      await sleep(300);
+      const early = await page.evaluate(() => ({
+        scene: window.quillmere.scene,
+        progress: window.quillmere.sceneProgress("level1"),
+      }));
+      if (early.progress >= 1) throw new Error("room 1's pictures were in before the touch");
+      if (early.scene !== "levels") throw new Error(`scene ${early.scene} opened before its pictures were in`);
+      // The level select dimmed under the panel: no lit-area check here.
+      writeFileSync(path.join(shotsDir, "room1-loading.png"), await page.screenshot());
       await waitFor(page, 'scene "level1"', () => window.quillmere?.scene === "level1", 20000);
       await settle(page, 1000);
       await shot(page, "room1-after-loading");
+      const missing = warnings.filter((w) => /missing|cannot/.test(w));
+      if (missing.length) throw new Error(`room 1 opened without its pictures: ${missing[0]}`);
     },
   ],
 ];

@@ -1,6 +1,11 @@
 #pragma once
 // What the generator itself sees of the registry: the declared lists. Painters never need this.
+#include <cstdint>
+#include <vector>
+
 #include "tools/artgen/registry.h"
+
+struct _cairo_surface;
 
 namespace art {
 
@@ -37,6 +42,11 @@ struct PictureNotes {
 
 // Renders one picture at the given pixel scale and writes it; returns an error text or "".
 // The painter's notes go to `notes` when given.
+// A drawn surface's pixels as RGB on the dark backing a JPEG gets where it is see-through.
+std::vector<uint8_t> opaqueRgb(_cairo_surface* s);
+// The surface as a lossy WebP at `path` (`opaque`: on the JPEG's backing, no alpha); an
+// error message, or empty.
+std::string writeWebp(_cairo_surface* s, const std::string& path, bool opaque);
 std::string renderPicture(const PictureSpec& spec, double scale, const std::string& fullPath,
                           PictureNotes* notes = nullptr);
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/port/picture_names.h"
 #include "tools/artgen/registry_internal.h"
@@ -35,24 +36,36 @@ void steadyText(cairo_t* cr) {
   cairo_font_options_destroy(fo);
 }
 
-std::string writeJpeg(cairo_surface_t* s, const std::string& fullPath) {
+}  // namespace
+
+std::vector<uint8_t> opaqueRgb(cairo_surface_t* s) {
   const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
   const int stride = cairo_image_surface_get_stride(s);
   const unsigned char* src = cairo_image_surface_get_data(s);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-  if (!out) return std::string("SDL surface: ") + SDL_GetError();
+  std::vector<uint8_t> rgb(size_t(w) * h * 3);
   // A JPEG has no alpha: whatever the painter left see-through sits on a dark backing.
   const int back[3] = {24, 18, 14};
   for (int y = 0; y < h; ++y) {
     const uint32_t* row = reinterpret_cast<const uint32_t*>(src + y * stride);
-    uint8_t* dst = static_cast<uint8_t*>(out->pixels) + y * out->pitch;
+    uint8_t* dst = rgb.data() + size_t(y) * w * 3;
     for (int x = 0; x < w; ++x) {
       const uint32_t p = row[x];
       const int a = p >> 24;
-      const int rgb[3] = {int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)};
-      for (int c = 0; c < 3; ++c) dst[x * 3 + c] = uint8_t(rgb[c] + back[c] * (255 - a) / 255);
+      const int c3[3] = {int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)};
+      for (int c = 0; c < 3; ++c) dst[x * 3 + c] = uint8_t(c3[c] + back[c] * (255 - a) / 255);
     }
   }
+  return rgb;
+}
+
+namespace {
+
+std::string writeJpeg(cairo_surface_t* s, const std::string& fullPath) {
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  std::vector<uint8_t> rgb = opaqueRgb(s);
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormatFrom(rgb.data(), w, h, 24, w * 3, SDL_PIXELFORMAT_RGB24);
+  if (!out) return std::string("SDL surface: ") + SDL_GetError();
   const int rc = IMG_SaveJPG(out, fullPath.c_str(), 90);
   SDL_FreeSurface(out);
   return rc == 0 ? "" : std::string("jpeg: ") + IMG_GetError();
@@ -162,8 +175,17 @@ std::string renderPicture(const PictureSpec& spec, double scale, const std::stri
       if (st != CAIRO_STATUS_SUCCESS) err = std::string("png: ") + cairo_status_to_string(st);
     } else if (endsWith(spec.path, ".jpg") || endsWith(spec.path, ".jpeg")) {
       err = writeJpeg(s, fullPath);
+      // For measuring picture formats (bench/picture_formats.sh): the same picture before
+      // any lossy step, as PNG beside the JPEG.
+      if (err.empty() && std::getenv("QM_ART_LOSSLESS"))
+        cairo_surface_write_to_png(s, (fullPath + ".lossless.png").c_str());
     } else {
       err = "unknown picture format (use .png or .jpg)";
+    }
+    // The page's copy of a double-size picture, WebP from the same pixels: a third of the
+    // JPEG's bytes at the same look (bench/picture_formats.sh).
+    if (err.empty() && scale > 1.5) {
+      err = writeWebp(s, fullPath + ".webp", !endsWith(spec.path, ".png"));
     }
   }
   cairo_surface_destroy(s);
