@@ -16,6 +16,7 @@
 #include "platform/sdl/window_loop.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/browser_loop.h"
+#include "platform/web/page.h"
 #endif
 #include "services/ad_standins.h"
 
@@ -26,6 +27,9 @@ struct GameHost::Backend {
   std::unique_ptr<qm::RecordingOutward> outward;
   std::unique_ptr<qm::RecordingAudio> audio;
   std::unique_ptr<qm::RecordingSpeech> speech;
+#ifdef __EMSCRIPTEN__
+  qm::web::PageSpeech pageSpeech;
+#endif
 };
 
 bool deviceProfile(const std::string& name, qm::DeviceInfo* out) {
@@ -167,6 +171,10 @@ GameHost::GameHost(const HostOptions& options)
     backend_->speech = std::make_unique<qm::RecordingSpeech>(&log_);
     platform_.speech = recordedSpeech_ = backend_->speech.get();
   }
+#ifdef __EMSCRIPTEN__
+  // The page speaks, not the desktop's services.
+  if (!options.headless) platform_.speech = &backend_->pageSpeech;
+#endif
   platform_.assetRoot = root;
   if (!deviceProfile(options.device, &platform_.device))
     deviceProfile("desktop", &platform_.device);

@@ -1,6 +1,7 @@
 #include "screens/levels.h"
 
 #include "game/context.h"
+#include "game/gamesettings.h"
 #include "game/globals.h"
 #include "game/options.h"
 #include "rooms/table/room_table.h"
@@ -35,6 +36,10 @@ class LevelsScene : public qm::Scene {
     for (const RoomEntry& room : roomTable().entries())
       if (room.hasPanel()) globals().puzzle1Completed[room.number] = false;
     keyListener_ = listenForBack(*this, "menu");
+    const int open = gamesettings().lastLevelOpened();
+    engine().narration().say("Level select: " +
+                             (open > 1 ? "rooms 1 to " + std::to_string(open) + " are open."
+                                       : std::string("room 1 is open.")));
   }
   void hideDid() override { stopListening(); }
   void destroy() override {

@@ -29,6 +29,7 @@ class MenuScene : public qm::Scene {
     // Every other screen is built afresh when next shown.
     engine().scenes().purgeHidden();
     sfx::playBackgroundMusic();
+    engine().narration().say("Main menu.");
     ratingPromptStep();
   }
   void destroy() override {

@@ -82,12 +82,25 @@ class MenuPage : public qm::Scene {
  public:
   explicit MenuPage(std::string back) : back_(std::move(back)) {}
   void showWill() override { rebuild(); }
-  void showDid() override { keyListener_ = listenForBack(*this, back_); }
+  void showDid() override {
+    keyListener_ = listenForBack(*this, back_);
+    readOut();
+  }
   void hideDid() override { stopListening(); }
   void destroy() override { stopListening(); }
 
  protected:
   virtual void build() = 0;
+  // Reading aloud: every text of the page in order, as a sighted player reads it.
+  void readOut() {
+    std::string text;
+    qm::walk(view(), [&](qm::DisplayObject& o, int) {
+      if (o.kind() != qm::Kind::Text || !o.effectivelyVisible()) return;
+      const std::string& t = static_cast<qm::Text&>(o).text;
+      if (!t.empty()) text += (text.empty() ? "" : ". ") + t;
+    });
+    engine().narration().say(text + ".");
+  }
   // Safe inside a tap: the dispatch holds what it touches until it returns.
   void rebuild() {
     view().clear();
@@ -212,6 +225,7 @@ class ControlsScene : public MenuPage {
         button("controls page", kPages[next].title, kPageButtonY, std::nullopt, [this, next] {
           page_ = next;
           rebuild();
+          readOut();
         }));
   }
   int page_ = 0;

@@ -95,6 +95,7 @@ class PromoScene : public qm::Scene {
     view().insert(artassets::getBackIcon(50, 50));
   }
   void showDid() override {
+    engine().narration().say("You do great in escape games! Limited Time Offer: 3 free games.");
     for (int i = 0; i < 3; ++i) {
       const char* message = kTiles[i].message;
       tiles_[i]->addTouchHandler([i, message](qm::TouchEvent& e) {

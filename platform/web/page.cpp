@@ -34,7 +34,15 @@ EM_JS(int, qm_page_reduced_motion, (), {
   return window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches ? 1 : 0;
 });
 
+EM_JS(void, qm_page_say, (const char* text, int interrupt), {
+  if (window.quillmere && window.quillmere.say) window.quillmere.say(UTF8ToString(text), interrupt);
+});
+
 namespace qm::web {
+
+void PageSpeech::say(const std::string& text, bool interrupt) {
+  qm_page_say(text.c_str(), interrupt ? 1 : 0);
+}
 
 void savesChanged() {
   qm_page_saves_changed();

@@ -12,6 +12,13 @@ void savesChanged();
 void framePresented(long count);
 // The scene now on screen.
 void sceneShown(const std::string& name);
+
+// Reading aloud in the page: its speech synthesis says each line, and an ARIA live region
+// holds it too, so the phone's own screen reader reads it as well.
+class PageSpeech : public Speech {
+ public:
+  void say(const std::string& text, bool interrupt) override;
+};
 // The system asks for less motion (the browser's prefers-reduced-motion media query).
 bool prefersReducedMotion();
 

@@ -262,6 +262,38 @@ const steps = [
     },
   ],
   [
+    "with Read aloud on, a focus change is read into the live region",
+    async ({ page }) => {
+      const canvas = await page.evaluate(() => {
+        const c = document.getElementById("canvas");
+        return { role: c.getAttribute("role"), label: c.getAttribute("aria-label") };
+      });
+      if (canvas.role !== "application" || !canvas.label)
+        throw new Error(`the canvas has role ${canvas.role} and label ${JSON.stringify(canvas.label)}`);
+      await tap(page, 30, 30, 0);
+      await waitScene(page, "options");
+      await settle(page, 500);
+      // The fifth row of the options: Read aloud.
+      await tap(page, 160, 336);
+      await tap(page, 50, 50, 0);
+      await waitScene(page, "menu");
+      await settle(page, 500);
+      const live = () => page.evaluate(() => document.getElementById("said").textContent);
+      const before = await live();
+      await page.keyboard.press("Tab");
+      await settle(page, 500);
+      const first = await live();
+      await page.keyboard.press("Tab");
+      await settle(page, 500);
+      const second = await live();
+      const labels = ["Options", "Sound, on", "Sound, off", "Play", "More apps", "Download part 1 for free"];
+      for (const said of [first, second])
+        if (!labels.includes(said))
+          throw new Error(`the live region holds ${JSON.stringify(said)} after Tab (before: ${JSON.stringify(before)})`);
+      if (first === second) throw new Error(`two Tabs left the same label in the live region: ${first}`);
+    },
+  ],
+  [
     "a damaged save is kept aside and the game starts all the same",
     async ({ page }) => {
       // The stored file is spoilt as a failing disk or an interrupted copy would leave it,
