@@ -1,4 +1,4 @@
-#include "tools/artgen/rooms/panel/panel_art.h"
+#include "tools/artgen/rooms/panel_art.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 
 #include "tools/artgen/kit.h"
 #include "tools/artgen/registry.h"
-#include "tools/artgen/rooms/multi_view/multi_view_art.h"
+#include "tools/artgen/rooms/multi_view_art.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/artgen/rooms/multi_view/multi_view_art.h"
+#include "tools/artgen/rooms/multi_view_art.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // panel (the wall screen on the left) the even numbers are the ones to select.
 #include "tools/artgen/kit.h"
 #include "tools/artgen/registry.h"
-#include "tools/artgen/rooms/panel/panel_art.h"
+#include "tools/artgen/rooms/panel_art.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // out, and the panel (the wall screen on the right) steps through signs until it shows it.
 #include "tools/artgen/kit.h"
 #include "tools/artgen/registry.h"
-#include "tools/artgen/rooms/panel/panel_art.h"
+#include "tools/artgen/rooms/panel_art.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "tools/artgen/kit.h"
 #include "tools/artgen/kit/paint.h"
 #include "tools/artgen/registry.h"
-#include "tools/artgen/rooms/panel/panel_art.h"
+#include "tools/artgen/rooms/panel_art.h"
 
 namespace {
 
