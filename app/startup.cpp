@@ -77,6 +77,8 @@ void startGame(const StartOptions& options) {
   setGlobals();
   if (p.storage) loadSettings(*p.storage, p.log);
   options::apply();
+  if (p.log && p.device.reducesMotion && !gamesettings().option(options::kReduceMotion))
+    p.log->line("options: Reduce motion is on, as the system asks");
   startAdComponents();
   g_appKeyListener = -1;
   if (isAndroid()) registerAppKeyListener();

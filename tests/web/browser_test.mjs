@@ -517,10 +517,34 @@ async function main() {
     await runSteps(slowSteps, { page: slow.page, context: slow.context, server });
     await slow.context.close();
 
+    // A phone whose owner asked for reduced motion: the game starts with Reduce motion on.
+    const calm = await newPhoneContext(browser, { reducedMotion: "reduce" });
+    const calmPage = await calm.newPage();
+    watchConsole(calmPage, errors);
+    const said = [];
+    calmPage.on("console", (m) => said.push(m.text()));
+    await runSteps(
+      [
+        [
+          "a system that asks for reduced motion starts the game with Reduce motion on",
+          async () => {
+            await calmPage.goto(server.url);
+            await waitStarted(calmPage);
+            if (!said.some((l) => l.includes("Reduce motion is on, as the system asks")))
+              throw new Error("the game did not take the system's wish");
+          },
+        ],
+      ],
+      {},
+    );
+    await calm.close();
+
+    // The main run last: its offline step takes the server away.
     const context = await newPhoneContext(browser);
     const page = await context.newPage();
     watchConsole(page, errors);
     await runSteps(steps, { page, context, server });
+
     if (errors.length) fail("no errors in the page's console", errors.map(oneLine).join(" | "));
     else pass("no errors in the page's console");
   } finally {
