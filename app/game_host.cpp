@@ -76,6 +76,19 @@ std::string findAssetRoot(const std::string& executableDir) {
   return {};
 }
 
+std::string ownGuideLink(const std::string& assetRoot) {
+#ifdef __EMSCRIPTEN__
+  // The page's own guide/ folder, beside index.html; the browser opens it in a new tab.
+  (void)assetRoot;
+  return "guide/index.html";
+#else
+  const std::filesystem::path page =
+      std::filesystem::absolute(std::filesystem::path(assetRoot) / "guide" / "index.html")
+          .lexically_normal();
+  return "file://" + qm::percentEncode(page.string(), "/");
+#endif
+}
+
 std::string defaultAssetRoot() {
   return findAssetRoot(qm::sdlBasePath());
 }
@@ -198,6 +211,10 @@ GameHost::GameHost(const HostOptions& options)
   s.studio =
       loadStudioSettings((std::filesystem::path(root) / "assets/config.json").string(), &problem);
   if (!problem.empty()) log_.line(problem);
+  if (s.studio.guideLink.empty()) {
+    s.studio.guideLink = ownGuideLink(root);
+    s.studio.guideIsOurs = true;
+  }
   const bool fill = options.adsFill.value_or(s.studio.simulatedAdsFill);
   ads_->fill = {fill, fill, fill, fill};
   s.ads = ads_->components();

@@ -89,6 +89,10 @@ std::optional<int> savedProgress(const std::string& folder);
 std::vector<std::string> assetRootCandidates(const std::string& executableDir);
 // The first of those that holds assets/; empty when none does.
 std::string findAssetRoot(const std::string& executableDir);
+// The walkthrough guide the build writes beside the assets (build/guide, or
+// share/quillmere/guide when installed), as the link Show Answer opens: a file:// URL on the
+// desktop, the page's own guide/index.html in the browser build.
+std::string ownGuideLink(const std::string& assetRoot);
 // findAssetRoot for the running executable.
 std::string defaultAssetRoot();
 bool holdsAssets(const std::string& root);

@@ -34,6 +34,7 @@ struct Flag {
 const Flag kFlags[] = {
     {"--headless", "", "play a script without a window (needs --script)"},
     {"--check-rooms", "", "explore every room (or --scene levelN) for dead ends, headless"},
+    {"--guide", "DIR", "with --check-rooms: write the walkthrough guide into DIR"},
     {"--script", "FILE", "the script a headless run plays (docs/scripts.md)"},
     {"--record", "FILE", "play in a window and write the session as a script"},
     {"--documents", "DIR", "keep the settings file in DIR instead of the save folder"},
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
   qm::allowRendererProbe("/proc/self/exe");
   game::HostOptions host;
   host.headless = false;
-  std::string script, shots, record, byKeys, byGamepad;
+  std::string script, shots, record, byKeys, byGamepad, guide;
   float shotScale = 1;
   bool exitAfterFirstFrame = false;
   bool checkRooms = false;
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
       {"--device", &host.device},    {"--shots", &shots},
       {"--scene", &host.firstScene}, {"--record", &record},
       {"--assets", &host.assetRoot}, {"--by-keys", &byKeys},
-      {"--by-gamepad", &byGamepad}};
+      {"--by-gamepad", &byGamepad},  {"--guide", &guide}};
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     const Flag* flag = findFlag(a);
@@ -170,6 +171,7 @@ int main(int argc, char** argv) {
     return usageError("--check-rooms plays no script and records nothing");
   if (checkRooms && sceneGiven && !game::roomOfScene(host.firstScene))
     return usageError("--check-rooms --scene takes a room, level<N>");
+  if (!guide.empty() && !checkRooms) return usageError("--guide needs --check-rooms");
   if (checkRooms) host.headless = true;
   if (host.headless && script.empty() && !checkRooms)
     return usageError("--headless needs --script FILE");
@@ -226,7 +228,7 @@ int main(int argc, char** argv) {
     const fs::path tmp = fs::is_directory("/dev/shm", ec) ? "/dev/shm" : fs::temp_directory_path();
     if (scratch)
       host.documentsDir = (tmp / ("quillmere-check-" + std::to_string(::getpid()))).string();
-    int code = game::checkRooms(host, game::roomOfScene(host.firstScene), std::cout);
+    int code = game::checkRooms(host, game::roomOfScene(host.firstScene), guide, std::cout);
     if (scratch) fs::remove_all(host.documentsDir, ec);
     return code;
   }

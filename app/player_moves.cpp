@@ -1,6 +1,7 @@
 #include "app/player_moves.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -445,6 +446,20 @@ void stripMoves(RoomScene& room, std::vector<Move>* out) {
 
 // ---- the sorting items
 
+// The items land side by side and keep their places until dragged: "the far-left item
+// (glass)", by where it landed and, when its file has a word for a name, what it is.
+std::string pieceName(size_t index, const std::string& file) {
+  const char* places[] = {"far-left item", "second item from the left", "third item from the left",
+                          "far-right item"};
+  std::string name = std::string("the ") + (index < 4 ? places[index] : "item");
+  std::string word;
+  for (char c : stem(file)) {
+    if (!std::isalpha(static_cast<unsigned char>(c))) break;
+    word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return word.size() > 1 ? name + " (" + word + ")" : name;
+}
+
 void dropMoves(RoomScene& room, std::vector<Move>* out) {
   const SortingPayload& sorting = room.entry().sorting;
   const char* binNames3[] = {"left", "middle", "right"};
@@ -453,7 +468,7 @@ void dropMoves(RoomScene& room, std::vector<Move>* out) {
     qm::DisplayObject* piece = named(room, "sorting item " + std::to_string(i + 1));
     if (!piece) continue;
     const qm::Point at = piece->worldPosition();
-    const std::string what = "the " + stem(sorting.items[i].file);
+    const std::string what = pieceName(i, sorting.items[i].file);
     for (size_t z = 0; z < sorting.zones.size(); ++z) {
       const HitRect& r = sorting.zones[z];
       const char* bin =

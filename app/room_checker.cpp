@@ -4,11 +4,13 @@
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <ostream>
 #include <set>
 #include <sstream>
 
+#include "app/walkthrough_guide.h"
 #include "game/context.h"
 #include "game/globals.h"
 #include "rooms/families.h"
@@ -65,11 +67,12 @@ struct Node {
 
 class Explorer {
  public:
-  Explorer(GameHost& host, const RoomEntry& entry)
+  Explorer(GameHost& host, const RoomEntry& entry, const std::string& startShot)
       : host_(host),
         e_(host.engine()),
         entry_(entry),
-        scene_("level" + std::to_string(entry.number)) {}
+        scene_("level" + std::to_string(entry.number)),
+        startShot_(startShot) {}
 
   RoomCheck run() {
     RoomCheck check;
@@ -80,6 +83,9 @@ class Explorer {
       check.problems.push_back("the room cannot be built");
       return check;
     }
+    if (!startShot_.empty() &&
+        !(host_.screen() && host_.screen()->screenshot(e_.drawList(), startShot_, 0.5f)))
+      check.problems.push_back("cannot write " + startShot_);
     nodes_.push_back({observe(e_), {}, false, {}});
     index_[nodes_[0].key] = 0;
     std::deque<int> queue{0};
@@ -243,6 +249,7 @@ class Explorer {
   qm::Engine& e_;
   const RoomEntry& entry_;
   const std::string scene_;
+  const std::string startShot_;
   std::vector<Node> nodes_;
   std::map<std::string, int> index_;
   std::set<int> seen_{0};
@@ -252,8 +259,8 @@ class Explorer {
 
 }  // namespace
 
-RoomCheck checkRoom(GameHost& host, const RoomEntry& entry) {
-  return Explorer(host, entry).run();
+RoomCheck checkRoom(GameHost& host, const RoomEntry& entry, const std::string& startShot) {
+  return Explorer(host, entry, startShot).run();
 }
 
 std::string reportOf(const RoomCheck& c) {
@@ -270,8 +277,8 @@ std::string reportOf(const RoomCheck& c) {
   return s.str();
 }
 
-int checkRooms(const HostOptions& options, int only, std::ostream& out,
-               std::vector<RoomCheck>* results) {
+int checkRooms(const HostOptions& options, int only, const std::string& guideDir,
+               std::ostream& out) {
   HostOptions o = options;
   o.headless = true;
   o.quiet = true;
@@ -279,24 +286,42 @@ int checkRooms(const HostOptions& options, int only, std::ostream& out,
   o.firstScene.clear();
   GameHost host(o);
   if (host.alreadyRunning()) return GameHost::kAlreadyRunningExit;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!guideDir.empty()) fs::create_directories(fs::path(guideDir) / "rooms", ec);
   const auto began = std::chrono::steady_clock::now();
-  size_t rooms = 0, failed = 0, states = 0, moves = 0, deadEnds = 0;
+  size_t failed = 0, states = 0, moves = 0, deadEnds = 0;
+  std::vector<RoomCheck> checked;
   for (const RoomEntry& entry : roomTable().entries()) {
     if (only && entry.number != only) continue;
-    RoomCheck c = checkRoom(host, entry);
+    const std::string shot =
+        guideDir.empty() ? "" : (fs::path(guideDir) / guidePicture(entry.number)).string();
+    RoomCheck c = checkRoom(host, entry, shot);
     out << reportOf(c) << "\n" << std::flush;
-    ++rooms;
     failed += c.passed() ? 0 : 1;
     states += c.states;
     moves += c.moves;
     deadEnds += c.deadEnds + c.noWayBack;
-    if (results) results->push_back(std::move(c));
+    checked.push_back(std::move(c));
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  out << rooms << " rooms checked: " << states << " states, " << moves << " moves, " << deadEnds
-      << " dead ends; " << (rooms - failed) << " passed, " << failed << " failed ("
-      << static_cast<int>(seconds * 10) / 10.0 << " s)\n";
+  out << checked.size() << " rooms checked: " << states << " states, " << moves << " moves, "
+      << deadEnds << " dead ends; " << (checked.size() - failed) << " passed, " << failed
+      << " failed (" << static_cast<int>(seconds * 10) / 10.0 << " s)\n";
+  if (!guideDir.empty() && failed) {
+    // No guide for rooms that can leave a player stuck: the build that asked for it stops.
+    out << "no walkthrough guide written: " << failed << " rooms failed\n";
+  } else if (!guideDir.empty()) {
+    const fs::path page = fs::path(guideDir) / "index.html";
+    std::ofstream file(page);
+    file << guidePage(checked);
+    if (!file.flush()) {
+      out << "cannot write " << page.string() << "\n";
+      return 2;
+    }
+    out << "the walkthrough guide is " << page.string() << "\n";
+  }
   return failed ? 1 : 0;
 }
 

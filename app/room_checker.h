@@ -38,16 +38,18 @@ constexpr size_t kStateLimit = 20000;
 
 // Checks the room of `entry` (numbered as a room of the table) on `host`, a headless game.
 // The room's scene is built from `entry` itself, so a row that is not in the table can be
-// checked too.
-RoomCheck checkRoom(GameHost& host, const RoomEntry& entry);
+// checked too. With `startShot`, the room as the player enters it is written there (a PNG at
+// half size).
+RoomCheck checkRoom(GameHost& host, const RoomEntry& entry, const std::string& startShot = "");
 
 // "level7  slider: 14 states, 52 moves, 0 dead ends, solution in 5 moves: ..." and the
 // problems, one a line.
 std::string reportOf(const RoomCheck& check);
 
 // The whole run of --check-rooms: every room of the table, or room `only` (0: all). Prints a
-// line per room and a summary; returns 0 when every room passed, else 1.
-int checkRooms(const HostOptions& options, int only, std::ostream& out,
-               std::vector<RoomCheck>* results = nullptr);
+// line per room and a summary; returns 0 when every room passed, else 1. With `guideDir`,
+// also writes the walkthrough guide there (app/walkthrough_guide.h); 2 when it cannot.
+int checkRooms(const HostOptions& options, int only, const std::string& guideDir,
+               std::ostream& out);
 
 }  // namespace game

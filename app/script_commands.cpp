@@ -1,6 +1,7 @@
 #include "app/script_commands.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,22 @@
 namespace game {
 
 namespace {
+
+// "%20" and the like back to their characters (a file:// URL's path).
+std::string percentDecoded(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+      out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
 
 using Line = const ScriptLine&;
 using Play = ScriptPlay&;
@@ -323,6 +340,21 @@ const std::vector<ScriptCommand> kCommands = {
        if (!out || out->opened.empty()) p.failed("nothing was opened");
        if (out->opened.back().rfind(l[2], 0) != 0)
          p.failed("the last opened was " + out->opened.back());
+     }},
+    {"expect guide", "ROOM", "the last link opened is the walkthrough guide on disk, at room ROOM",
+     [](Line l) { l.whole(2, 1, 1000, "expect guide"); },
+     [](Play p, Line l) {
+       auto* out = p.host.recordedOutward();
+       if (!out || out->opened.empty()) p.failed("nothing was opened");
+       const std::string& url = out->opened.back();
+       const std::string end =
+           "/guide/index.html#room" + std::to_string(l.whole(2, 1, 1000, "expect guide"));
+       if (url.rfind("file://", 0) != 0 || url.size() < end.size() ||
+           url.compare(url.size() - end.size(), end.size(), end) != 0)
+         p.failed("the last opened was " + url);
+       const std::string file =
+           percentDecoded(url.substr(7, url.size() - 7 - end.size())) + "/guide/index.html";
+       if (!std::filesystem::is_regular_file(file)) p.failed("no guide at " + file);
      }},
     {"expect nothing opened", "", "no link or popup has been opened", nullptr,
      [](Play p, Line) {

@@ -28,6 +28,7 @@ static void setGlobals() {
   g.iTunes_DevPage = s.iTunes_DevPage;
   g.googlePlay_DevPage = s.googlePlay_DevPage;
   g.guideLink = s.guideLink;
+  g.guideIsOurs = s.guideIsOurs;
   g.levelInPlay = 0;
   g.exitPicture.reset();
   g.sceneToReLoad.clear();

@@ -17,6 +17,9 @@ struct SiblingGame {
 
 struct StudioSettings {
   std::string iOSAddId, googlePlayPackageName, iTunes_DevPage, googlePlay_DevPage, guideLink;
+  // guideLink is the game's own walkthrough guide (no guideLink in the file): Show Answer
+  // opens it at the room.
+  bool guideIsOurs = false;
   std::string supportEmail;
   std::string bannerAdUnitIDiOS, bannerAdUnitIDAndroid;
   std::string networkCAppIDiOS, networkCAppIDAndroid, networkCAppSigiOS, networkCAppSigAndroid;

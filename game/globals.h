@@ -22,6 +22,7 @@ struct Globals {
 
   // Store and web links.
   std::string iOSAddId, googlePlayPackageName, iTunes_DevPage, googlePlay_DevPage, guideLink;
+  bool guideIsOurs = false;  // guideLink is our own guide, whose rooms are index.html#room<N>
 
   // Advert and analytics identifiers and switches.
   std::string bannerAdUnitID, networkCAppID, networkCAppSig, networkBiOSId, networkBAndroidId;

@@ -50,6 +50,14 @@ check_tree() {
     fail "$game misses some of its files"
   fi
   [ -s "$run/docs/settings.json" ] || fail "$game saved no settings"
+  # Show Answer opens the walkthrough guide installed beside the assets, at the room.
+  [ -s "$root/share/quillmere/guide/index.html" ] || fail "no walkthrough guide"
+  mkdir -p "$run/docs-guide"
+  if ! (cd "$run" && "$game" --headless --ads none --scene level11 --documents "$run/docs-guide" \
+    --script "$src/tests/scripts/rooms/code_pad/hud_keys.qms") >"$run/guide.txt" 2>&1; then
+    cat "$run/guide.txt" >&2
+    fail "$game's Show Answer did not open its installed guide"
+  fi
 }
 
 echo "== cmake --install =="

@@ -83,6 +83,8 @@ install(TARGETS quillmere RUNTIME DESTINATION ${QM_INSTALL_BINDIR})
 # and the page's WebP copies.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets DESTINATION ${QM_INSTALL_DATA}
         PATTERN .stamp EXCLUDE PATTERN manifest.txt EXCLUDE PATTERN *.webp EXCLUDE)
+# The walkthrough guide beside them, where the game finds it (Show Answer).
+install(DIRECTORY ${QM_GUIDE} DESTINATION ${QM_INSTALL_DATA})
 install(FILES packaging/${QM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QM_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${qm_shot_files} DESTINATION ${QM_INSTALL_DATA}/screenshots)

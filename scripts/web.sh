@@ -2,7 +2,8 @@
 # The game in a browser (WebAssembly), from this same tree.
 #   scripts/web.sh          installs what is missing, builds the page into build-web/page/
 #   scripts/web.sh serve    the same, then serves it on http://127.0.0.1:8000/ (PORT=...)
-#   scripts/web.sh test     the same, then plays it in headless Chromium (tests/web/)
+#   scripts/web.sh test     the same, then plays it and opens its guide in headless Chromium
+#                           (tests/web/)
 # The art tool runs natively, so the native build's assets come first (build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -61,7 +62,7 @@ fi
 export NODE_PATH=/usr/share/nodejs
 echo "== native assets =="
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$jobs" --target assets
+cmake --build build -j"$jobs" --target assets guide
 echo "== web libraries =="
 web/build-libs.sh build-web
 echo "== web build =="
@@ -73,6 +74,14 @@ case "$what" in
   serve) exec node web/serve.mjs build-web/page "${PORT:-8000}" ;;
   test)
     (cd tests/web && npm ci --no-audit --no-fund --silent)
-    exec node tests/web/browser_test.mjs
+    node tests/web/browser_test.mjs
+    # The walkthrough guide as Show Answer opens it, offline: the page's own and an installed
+    # one, against the room checker's solutions.
+    guide_run="$(mktemp -d)"
+    trap 'rm -rf "$guide_run"' EXIT
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/quillmere --check-rooms >"$guide_run/check-rooms.txt"
+    cmake --install build --prefix "$guide_run/prefix" >/dev/null
+    node tests/web/guide_test.mjs "$guide_run/check-rooms.txt" --web build-web/page \
+      --folder "$guide_run/prefix/share/quillmere/guide"
     ;;
 esac

@@ -1,6 +1,7 @@
 # Run after the game is linked (cmake -P): copies the page's own files next to the game's,
 # and names the service worker's cache after the game's files, so that a new build replaces
 # what phones keep offline and an unchanged one keeps it.
+cmake_policy(VERSION 3.20)  # if(IN_LIST), among others
 file(COPY_FILE ${SOURCE}/web/shell.html ${OUT}/index.html ONLY_IF_DIFFERENT)
 file(COPY_FILE ${SOURCE}/web/manifest.webmanifest ${OUT}/manifest.webmanifest ONLY_IF_DIFFERENT)
 file(MAKE_DIRECTORY ${OUT}/icons ${OUT}/licences)
@@ -9,10 +10,19 @@ file(COPY ${icons} DESTINATION ${OUT}/icons)
 file(GLOB licences ${LIBS}/licences/*.txt)
 file(COPY ${licences} DESTINATION ${OUT}/licences)
 file(COPY_FILE /usr/share/doc/fonts-dejavu-core/copyright ${OUT}/licences/DejaVu-fonts.txt)
+# The walkthrough guide the native build wrote (the room checker's), whole.
+file(REMOVE_RECURSE ${OUT}/guide)
+file(COPY ${NATIVE}/guide DESTINATION ${OUT})
+file(GLOB_RECURSE guide_files RELATIVE ${OUT} ${OUT}/guide/*)
+list(SORT guide_files)
+if(NOT "guide/index.html" IN_LIST guide_files)
+  message(FATAL_ERROR "no walkthrough guide in ${NATIVE}/guide: build the native target guide")
+endif()
+list(JOIN guide_files "\",\n  \"" guide_list)
 set(id "")
 file(GLOB shipped_icons RELATIVE ${OUT} ${OUT}/icons/*.png)
 foreach(f index.html manifest.webmanifest quillmere.js quillmere.wasm quillmere.data rooms/index.json
-          ${shipped_icons})
+          ${shipped_icons} ${guide_files})
   file(SHA256 ${OUT}/${f} h)
   string(APPEND id ${h})
 endforeach()
@@ -26,6 +36,7 @@ list(TRANSFORM packs PREPEND "\"")
 list(TRANSFORM packs APPEND "\"")
 list(JOIN packs ", " packs)
 string(REPLACE "@QM_ROOM_PACKS@" "${packs}" worker "${worker}")
+string(REPLACE "@QM_GUIDE_FILES@" "${guide_list}" worker "${worker}")
 file(WRITE ${OUT}/sw.js.new "${worker}")
 file(COPY_FILE ${OUT}/sw.js.new ${OUT}/sw.js ONLY_IF_DIFFERENT)
 file(REMOVE ${OUT}/sw.js.new)

@@ -18,6 +18,8 @@ const FILES = [
   "icons/icon-192.png",
   "icons/icon-512.png",
   "icons/icon-maskable-512.png",
+  // The walkthrough guide that Show Answer opens in a new tab: every file of it.
+  "@QM_GUIDE_FILES@",
 ];
 const KEPT = new Set(FILES.map((f) => new URL(f, self.location).href));
 const PACKS = new Set(ROOM_PACKS.map((f) => new URL(f, self.location).href));

@@ -73,8 +73,12 @@ qm::PicturePtr getHintKey() {
     if (e.phase != qm::TouchPhase::Ended) return false;
     int room = globals().levelInPlay;
     if (auto* a = services().analytics) a->designEvent("Hint Seen:" + std::to_string(room));
-    engine().alerts().show("Hint", hint::text(room), {"OK", "Show Answer"}, [](int button) {
-      if (button == 1) platform().outward->openUrl(globals().guideLink);
+    engine().alerts().show("Hint", hint::text(room), {"OK", "Show Answer"}, [room](int button) {
+      if (button != 1) return;
+      // Our own guide opens at the room; a studio's page as it is.
+      const Globals& g = globals();
+      platform().outward->openUrl(g.guideLink +
+                                  (g.guideIsOurs ? "#room" + std::to_string(room) : ""));
     });
     return false;
   });

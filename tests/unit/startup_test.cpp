@@ -8,8 +8,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
 #include "app/game_host.h"
+#include "app/script_runner.h"
 #include "engine/tree_dump.h"
 #include "every_scene.h"
 #include "game/context.h"
@@ -128,3 +130,36 @@ TEST_F(Assets, EveryPictureAScenePutsOnScreenExists) {
 }
 
 }  // namespace
+
+namespace {
+
+// What Show Answer opens in room 7, with the studio settings of `assetRoot`.
+std::string showAnswerIn(game::HostOptions o, const std::string& assetRoot) {
+  o.assetRoot = assetRoot;
+  game::GameHost host(o);
+  std::ostringstream err;
+  game::ScriptRunner runner(host, {}, err);
+  EXPECT_EQ(runner.run("tap 235 410\nanswer \"Show Answer\"\n", "show answer"), game::kScriptPassed)
+      << err.str();
+  const auto& opened = host.recordedOutward()->opened;
+  return opened.empty() ? "" : opened.back();
+}
+
+}  // namespace
+
+TEST_F(Startup, ShowAnswerOpensOurGuideAtTheRoomUnlessTheStudioNamesItsPage) {
+  // The build's own config names no page: our guide, which the build wrote, at room 7.
+  const fs::path guide = fs::absolute(fs::path(QM_BUILD_DIR) / "guide" / "index.html");
+  ASSERT_TRUE(fs::is_regular_file(guide));
+  EXPECT_EQ(showAnswerIn(headless("desktop", "level7"), QM_BUILD_DIR),
+            "file://" + guide.lexically_normal().string() + "#room7");
+
+  // A studio's guideLink wins, and opens as it is.
+  const fs::path studio = fs::path(headless("desktop").documentsDir + "-assets");
+  fs::create_directories(studio / "assets");
+  std::ofstream(studio / "assets" / "config.json")
+      << R"({"guideLink": "https://studio.example/walkthrough"})";
+  EXPECT_EQ(showAnswerIn(headless("desktop", "level7"), studio.string()),
+            "https://studio.example/walkthrough");
+  fs::remove_all(studio);
+}

@@ -11,6 +11,7 @@
 import { existsSync, mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { checkList, oneLine } from "./checks.mjs";
 import { launchChromium, newPhoneContext } from "./chromium.mjs";
 import { decodePng, litShare } from "./png.mjs";
 import { startServer } from "./server.mjs";
@@ -27,19 +28,8 @@ const SETTLE_MIN_MS = 300;
 const STILL_MS = 250;
 const SETTLE_MAX_MS = 3000;
 
-const failed = [];
-const pass = (what) => console.log(`ok: ${what}`);
-const fail = (what, why) => {
-  failed.push(what);
-  console.log(`FAIL: ${what}: ${why}`);
-};
-const oneLine = (err) => String(err?.message ?? err).split("\n")[0];
-
-// A hung browser must not hold CI: the whole run normally takes well under a minute.
-const watchdog = setTimeout(() => {
-  console.log("FAIL: the browser run did not finish within 120 s");
-  process.exit(1);
-}, 120000);
+// The whole run normally takes well under a minute.
+const { pass, fail, finish } = checkList("browser run", 120000);
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const hooks = (page) =>
@@ -362,6 +352,27 @@ const steps = [
     },
   ],
   [
+    "offline, Show Answer opens the walkthrough guide at the room in a new tab",
+    async ({ page, context }) => {
+      // In room 2, where the step before left the game: the hint key, then its Show Answer.
+      await tap(page, 235, 410);
+      const opened = context.waitForEvent("page", { timeout: 5000 });
+      await tap(page, 227, 302, 0);
+      const guide = await opened;
+      await guide.waitForLoadState("load");
+      const url = new URL(guide.url());
+      if (!url.pathname.endsWith("/guide/index.html") || url.hash !== "#room2")
+        throw new Error(`the new tab is ${guide.url()}`);
+      const seen = await guide.evaluate(() => {
+        const img = document.querySelector(":target img");
+        return { at: document.querySelector(":target")?.id, picture: img?.naturalWidth ?? 0 };
+      });
+      if (seen.at !== "room2" || !seen.picture)
+        throw new Error(`the guide opened at ${seen.at}, its picture ${seen.picture} wide`);
+      await guide.close();
+    },
+  ],
+  [
     "a gamepad through the Gamepad API: the shoulder steps the ring, A taps, B goes back",
     async ({ page }) => {
       // A pad the page sees as plugged in from the start, in the standard layout; its
@@ -555,8 +566,4 @@ async function main() {
 
 main()
   .catch((err) => fail("the browser run", oneLine(err)))
-  .finally(() => {
-    clearTimeout(watchdog);
-    console.log(failed.length ? "browser test: FAILED" : "browser test: all checks passed");
-    process.exitCode = failed.length ? 1 : 0;
-  });
+  .finally(() => finish("browser test"));
