@@ -125,4 +125,21 @@ void Gamepads::stick(SDL_JoystickID id, Uint8 axis, Sint16 value, std::string* p
   was = now;
 }
 
+void Gamepads::held(const std::string& button, double nowMs) {
+  if (button.rfind("DPad", 0) != 0) return;
+  repeating_ = button;
+  nextRepeat_ = nowMs + kRepeatDelayMs;
+}
+
+void Gamepads::letGo(const std::string& button) {
+  if (button == repeating_) repeating_.clear();
+}
+
+bool Gamepads::due(double nowMs, std::string* button) {
+  if (repeating_.empty() || nowMs < nextRepeat_) return false;
+  nextRepeat_ = nowMs + kRepeatEveryMs;
+  *button = repeating_;
+  return true;
+}
+
 }  // namespace qm::sdl

@@ -31,10 +31,21 @@ class Gamepads {
   void stick(SDL_JoystickID id, Uint8 axis, Sint16 value, std::string* pressed,
              std::string* released);
 
+  // A held d-pad direction repeats, as a held arrow key does: after kRepeatDelayMs, every
+  // kRepeatEveryMs. `held`/`let go` tell of every button; `due` says whether the one held has a
+  // repeat due at `nowMs`, and takes it.
+  static constexpr double kRepeatDelayMs = 400, kRepeatEveryMs = 120;
+  void held(const std::string& button, double nowMs);
+  void letGo(const std::string& button);
+  bool due(double nowMs, std::string* button);
+  bool holding() const { return !repeating_.empty(); }
+
  private:
   bool ok_ = false;
   std::map<SDL_JoystickID, SDL_GameController*> open_;
   std::map<std::pair<SDL_JoystickID, Uint8>, int> held_;  // -1, 0, +1 per stick axis
+  std::string repeating_;                                 // the d-pad direction held
+  double nextRepeat_ = 0;
 };
 
 }  // namespace qm::sdl

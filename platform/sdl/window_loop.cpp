@@ -210,7 +210,18 @@ double FrameLoop::frameMs() const {
 }
 
 bool FrameLoop::animating() const {
-  return s_->engine.animating();
+  // A held d-pad repeats: the loop must not sleep through it.
+  return s_->engine.animating() || (s_->gamepads && s_->gamepads->holding());
+}
+
+void FrameLoop::padButton(const std::string& name, bool down) {
+  if (name.empty()) return;
+  if (down) {
+    s_->gamepads->held(name, s_->pump->nowMs());
+  } else {
+    s_->gamepads->letGo(name);
+  }
+  s_->pump->button(name, down);
 }
 
 bool FrameLoop::gamepadOpen() const {
@@ -300,13 +311,13 @@ bool FrameLoop::step() {
         break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
-        pump.button(sdl::buttonName(ev.cbutton.button), ev.type == SDL_CONTROLLERBUTTONDOWN);
+        padButton(sdl::buttonName(ev.cbutton.button), ev.type == SDL_CONTROLLERBUTTONDOWN);
         break;
       case SDL_CONTROLLERAXISMOTION: {
         std::string pressed, released;
         s_->gamepads->stick(ev.caxis.which, ev.caxis.axis, ev.caxis.value, &pressed, &released);
-        pump.button(released, false);
-        pump.button(pressed, true);
+        padButton(released, false);
+        padButton(pressed, true);
         break;
       }
       case SDL_APP_DIDENTERFOREGROUND:
@@ -334,6 +345,11 @@ bool FrameLoop::step() {
     }
   }
   pump.flushMoves();
+  // A held d-pad direction: the press so far ends and the next begins.
+  for (std::string b; s_->gamepads->due(pump.nowMs(), &b);) {
+    pump.button(b, false);
+    pump.button(b, true);
+  }
 
   const Uint64 now = SDL_GetPerformanceCounter();
   double dt = double(now - s_->lastFrame) / s_->ticksPerMs;

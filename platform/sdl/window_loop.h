@@ -54,6 +54,8 @@ class FrameLoop {
   long presented() const { return presented_; }
 
  private:
+  // A gamepad button pressed or let go, d-pad repeats kept.
+  void padButton(const std::string& name, bool down);
   struct State;
   std::unique_ptr<State> s_;
   long presented_ = 0;

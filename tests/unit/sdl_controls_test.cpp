@@ -80,5 +80,26 @@ TEST(SdlControls, TheLeftStickPressesTheDPadPastHalfWayAndLetsGoNearTheMiddle) {
   }
 }
 
+TEST(SdlControls, AHeldDPadRepeatsAsAHeldArrowKeyDoesAndNothingElseDoes) {
+  Gamepads pads;
+  std::string b;
+  pads.held("A", 0);
+  EXPECT_FALSE(pads.holding());
+  pads.held("DPadRight", 1000);
+  EXPECT_TRUE(pads.holding());
+  EXPECT_FALSE(pads.due(1000 + Gamepads::kRepeatDelayMs - 1, &b));
+  ASSERT_TRUE(pads.due(1000 + Gamepads::kRepeatDelayMs, &b));
+  EXPECT_EQ(b, "DPadRight");
+  EXPECT_FALSE(pads.due(1000 + Gamepads::kRepeatDelayMs + 1, &b));
+  // A long gap (a frame that came late) gives one repeat, not a burst.
+  EXPECT_TRUE(pads.due(5000, &b));
+  EXPECT_FALSE(pads.due(5000, &b));
+  pads.letGo("DPadLeft");  // another direction's release changes nothing
+  EXPECT_TRUE(pads.holding());
+  pads.letGo("DPadRight");
+  EXPECT_FALSE(pads.holding());
+  EXPECT_FALSE(pads.due(9000, &b));
+}
+
 }  // namespace
 }  // namespace qm::sdl
