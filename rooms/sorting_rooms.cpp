@@ -2,6 +2,7 @@
 // into the bin where it belongs. All four in their own bins open the door; all four gone
 // with one or more in a wrong bin starts the room over through dummyscene.
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,16 @@ class SortingRoom : public RoomScene {
   }
 
   std::vector<HitRect> extraHotspots(int) const override { return row_.zones; }
+
+  // Each item's label says what it is and where it lies now.
+  std::string spokenPlace() override {
+    for (size_t i = 0; i < pieces_.size() && i < row_.items.size(); ++i) {
+      const qm::Picture& pic = *pieces_[i].picture;
+      const char* what = *row_.items[i].label ? row_.items[i].label : "An item";
+      pieces_[i].picture->label = std::string(what) + ", " + whereItLies(pic.x, pic.y);
+    }
+    return RoomScene::spokenPlace();
+  }
   std::string unseenState() const override {
     return RoomScene::unseenState() + ", sorted " + std::to_string(sortedCount_);
   }
@@ -78,7 +89,7 @@ class SortingRoom : public RoomScene {
       p.picture =
           engine().picture(roomPath(it.file), kItemSize, kItemSize, 60.f * (i + 1), kItemStartY);
       p.picture->name = "sorting item " + std::to_string(i + 1);
-      p.picture->label = std::string(*it.label ? it.label : "An item") + ", on the shelf";
+      p.picture->label = std::string(*it.label ? it.label : "An item") + ", falling";
       // Enter takes it; the ring then goes between the bins, and Enter drags it into one.
       p.picture->focus.carried = true;
       p.side = it.side;
@@ -171,6 +182,19 @@ class SortingRoom : public RoomScene {
     for (const auto& p : pieces_)
       if (p.picture->visible) return false;
     return true;
+  }
+
+  std::string whereItLies(float x, float y) const {
+    static const char* kPlaces[] = {"first", "second", "third", "fourth"};
+    if (y < row_.restY - 1) return "falling";
+    if (y <= row_.restY + 1) {
+      const int slot = static_cast<int>(std::lround(x / 60.f)) - 1;
+      if (slot >= 0 && slot < 4 && std::fabs(x - 60.f * (slot + 1)) < 1)
+        return std::string("on the shelf, ") + kPlaces[slot] + " from the left";
+      return "on the shelf";
+    }
+    const char* side = x < 107 ? "on the left" : x < 213 ? "in the middle" : "on the right";
+    return std::string("let go below the shelf, ") + side;
   }
 
   const SortingPayload& row_;
