@@ -14,12 +14,18 @@ struct Heard : qm::Speech {
   void say(const std::string& text, bool interrupt) override { lines.push_back({text, interrupt}); }
 };
 
-TEST(Narration, AWatchSaysWhatItShowsOnceAndAgainOnlyWhenItChanges) {
+// A narration that is on and speaks into `heard`.
+struct Voiced : ::testing::Test {
   Heard heard;
   qm::Platform p;
-  p.speech = &heard;
-  qm::Narration n(p);
-  n.setOn(true);
+  qm::Narration n{p};
+  Voiced() {
+    p.speech = &heard;
+    n.setOn(true);
+  }
+};
+
+TEST_F(Voiced, AWatchSaysWhatItShowsOnceAndAgainOnlyWhenItChanges) {
   std::string shown = "A kitchen.";
   int id = n.watch([&] { return shown; });
   n.afterFrame();
@@ -37,11 +43,8 @@ TEST(Narration, AWatchSaysWhatItShowsOnceAndAgainOnlyWhenItChanges) {
   EXPECT_EQ(heard.lines[1].first, "A kitchen.");
 }
 
-TEST(Narration, LabelsCutInAndNothingIsSaidWhileOffOrWithoutAVoice) {
-  Heard heard;
-  qm::Platform p;
-  qm::Narration n(p);
-  n.setOn(true);
+TEST_F(Voiced, LabelsCutInAndNothingIsSaidWhileOffOrWithoutAVoice) {
+  p.speech = nullptr;
   n.sayNow("No voice yet");  // no speech service: silent, no crash
   p.speech = &heard;
   n.setOn(false);
@@ -54,12 +57,7 @@ TEST(Narration, LabelsCutInAndNothingIsSaidWhileOffOrWithoutAVoice) {
   EXPECT_TRUE(heard.lines[0].second);
 }
 
-TEST(Narration, AWatchThatEndsAnotherDuringTheRoundIsSafe) {
-  Heard heard;
-  qm::Platform p;
-  p.speech = &heard;
-  qm::Narration n(p);
-  n.setOn(true);
+TEST_F(Voiced, AWatchThatEndsAnotherDuringTheRoundIsSafe) {
   int second = 0;
   n.watch([&] {
     n.unwatch(second);
