@@ -17,7 +17,7 @@ void view(cairo_t* cr, bool open) {
     ScreenCoords sc(cr);
     door(cr, 112, 90, 88, 180, DoorStyle::Panelled, open, pal::walnut);
     plaque(cr, 130, 52, 52, 28, "LI");
-    lockIn(cr, padOf(kRoom));
+    lockIn(cr, padOf(kRoom), lockFor(open));
     shelf(cr, 10, 150, 90, pal::walnut);
     books(cr, 16, 147, 78, 51);
     lamp(cr, 50, 300, 70, true);

@@ -19,8 +19,8 @@ TEST_F(SettingsFixture, FirstRunWritesTheSevenDefaultsAndTheVersion) {
   EXPECT_EQ(f["soundOn"], true);
   EXPECT_EQ(f["playerType"], "free");
   EXPECT_EQ(f["lastLevelOpened"], 1);
-  ASSERT_EQ(f["levelData"].size(), 50u);
-  EXPECT_EQ(f["levelData"][49], (json{{"open", true}, {"type", "free"}}));
+  ASSERT_EQ(f["levelData"].size(), size_t(game::roomCount()));
+  EXPECT_EQ(f["levelData"][game::roomCount() - 1], (json{{"open", true}, {"type", "free"}}));
   EXPECT_EQ(f["latesthighlight"], "#RoomEscape : Find your way out");
   EXPECT_EQ(f["ratedUsOnAppStore"], "No");
   EXPECT_EQ(f["ratedUsCount"], 0);
@@ -121,7 +121,7 @@ TEST_F(SettingsFixture, HalfValidFilesKeepWhatIsValid) {
     EXPECT_EQ(f["soundOn"], c.sound);
     EXPECT_TRUE(f["ratedUsCount"].is_number_integer());
     EXPECT_GE(f["ratedUsCount"].get<double>(), 0);
-    EXPECT_EQ(f["levelData"].size(), 50u);
+    EXPECT_EQ(f["levelData"].size(), size_t(game::roomCount()));
     if (c.file.contains("extra")) {
       EXPECT_EQ(f["extra"], c.file["extra"]);
     }
