@@ -4,9 +4,9 @@
 # 1. The art file alone (room51_study.cpp, a code-pad room): the art tool must stop with a
 #    line naming room 51, for want of its row.
 # 2. Then its row (room51_row.inc, into declareCodePadRooms) and its walkthrough
-#    (level51.qms): the tree builds with warnings as errors, the room table's and the level
-#    select's tests pass with 51 rooms, the room checker finds no dead end in any room, and the
-#    walkthrough plays room 51 from --scene level51 to the promotion screen. SHOTS_DIR, when given, gets what the walkthrough's shots show.
+#    (level51.qms): the tree builds with warnings as errors, the walkthrough plays room 51 from
+#    --scene level51 to the promotion screen, and every other test passes with 51 rooms but
+#    those that play room 50, the former last room, to its end (docs/rooms.md). SHOTS_DIR, when given, gets what the walkthrough's shots show.
 # No other file of the tree is touched.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -59,12 +59,17 @@ awk -v opening="$opening" -v row="$here/room51_row.inc" \
 mv "$rows.new" "$rows"
 cp "$here/level51.qms" "$tree/tests/scripts/rooms/code_pad/level51.qms"
 cmake "$scratch/build" >/dev/null
-cmake --build "$scratch/build" --target quillmere unit_tests -j"$jobs" >/dev/null
-"$scratch/build/tests/unit_tests" --gtest_brief=1 --gtest_filter='RoomTable.*:LevelSelect.*'
-(cd "$scratch/build" && ctest --output-on-failure -R '^check_rooms$') ||
-  fail "the room checker found a room 51, or another, that leaves the player stuck"
+cmake --build "$scratch/build" -j"$jobs" >/dev/null
 (cd "$scratch/build" && ctest --output-on-failure -R '^script\.rooms\.code_pad\.level51\.qms$') ||
   fail "room 51's walkthrough did not reach the promotion screen"
+# Every other test must pass with 51 rooms, but those that play room 50, the former last
+# room, to its end, or scroll the level select to its last row (docs/rooms.md).
+former_last='^script\.(full_run\..*|rooms\.panel\.level50.*|speech\.rooms\.level50_spoken\.qms|menus\.level_select_drag\.qms)$'
+(cd "$scratch/build" && ctest --output-on-failure -j"$jobs" -E "$former_last" >"$scratch/ctest.txt" 2>&1) || {
+  grep -A40 "tests FAILED" "$scratch/ctest.txt" >&2
+  fail "with room 51 added, tests that follow the room table failed"
+}
+grep "tests passed" "$scratch/ctest.txt" | sed 's/^/  /'
 if [ -n "$shots_out" ]; then
   mkdir -p "$shots_out"
   cp "$scratch/build/tests/script_runs/script.rooms.code_pad.level51.qms/shots/"*.png "$shots_out/"
