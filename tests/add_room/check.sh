@@ -6,7 +6,8 @@
 # 2. Then its row (room51_row.inc, into declareCodePadRooms) and its walkthrough
 #    (level51.qms): the tree builds with warnings as errors, the walkthrough plays room 51 from
 #    --scene level51 to the promotion screen, and every other test passes with 51 rooms but
-#    those that play room 50, the former last room, to its end (docs/rooms.md). SHOTS_DIR, when given, gets what the walkthrough's shots show.
+#    those that play room 50, the former last room, to its end (docs/rooms.md). SHOTS_DIR,
+#    when given, gets what the walkthrough's shots show.
 # No other file of the tree is touched.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -64,7 +65,7 @@ cmake --build "$scratch/build" -j"$jobs" >/dev/null
   fail "room 51's walkthrough did not reach the promotion screen"
 # Every other test must pass with 51 rooms, but those that play room 50, the former last
 # room, to its end, or scroll the level select to its last row (docs/rooms.md).
-former_last='^script\.(full_run\..*|rooms\.panel\.level50.*|speech\.rooms\.level50_spoken\.qms|menus\.level_select_drag\.qms)$'
+former_last='^script\.(full_run\..*|rooms\.selection\.level50.*|speech\.rooms\.level50_spoken\.qms|menus\.level_select_drag\.qms)$'
 (cd "$scratch/build" && ctest --output-on-failure -j"$jobs" -E "$former_last" >"$scratch/ctest.txt" 2>&1) || {
   grep -A40 "tests FAILED" "$scratch/ctest.txt" >&2
   fail "with room 51 added, tests that follow the room table failed"
