@@ -72,6 +72,7 @@ void RoomScene::buildOwnObjects() {
   answerText_ = qm::newText(t.text, t.x, t.y, t.size * qm::textScale(), false,
                             {t.colour.r, t.colour.g, t.colour.b, 1});
   answerText_->additive = t.additive;
+  answerText_->fitWidth = t.width;
   answerText_->visible = false;
   answerText_->name = "answer text";
   layer(2).insert(answerText_);

@@ -132,7 +132,7 @@ void declareItemChainRooms(RoomTable& table) {
         padRule(pad, 2).labelled("Code lock"),
         padRule(pad, 3).labelled("Code lock"),
     };
-    r.answerText = {"12654", 250, 140, 18, {0.1f, 1, 0.1f}, true};
+    r.answerText = {"12654", 250, 140, 18, {0.1f, 1, 0.1f}, true, 70};
     r.departure = Departure::NotificationAlert;
     r.views[0].description =
         "A small office with blue striped walls under a hanging lamp. On the left the code lock "

@@ -56,6 +56,8 @@ struct AnswerText {
   float size = 18;
   Colour3 colour;
   bool additive = false;
+  // The width of what it is written on (0: the screen's); a larger text shrinks to stay on it.
+  float width = 0;
 };
 
 // ---- family payloads
