@@ -613,6 +613,106 @@ TEST(SdlRecorder, WritesTouchesKeysAndWaitsAsAScript) {
             "wheel 160.0 240.0 -40.0\n");
 }
 
+// The window's loop turns SDL's keys, gamepad buttons, wheel and clicks into the engine's
+// input: the back key reaches the key listeners, the ring's keys and buttons move and tap
+// through the focus ring, a held Tab does not repeat, a click hides the ring.
+TEST_F(SdlBackend, KeysButtonsWheelAndClicksReachTheEngineByName) {
+  SdlScreen screen(text_, &log_, 320, 480);
+  if (!screen.ok()) GTEST_SKIP() << "no video driver";
+  struct Plain : Scene {};
+  Platform platform;
+  platform.log = &log_;
+  Engine engine(platform);
+  engine.scenes().add("s", [] { return std::make_unique<Plain>(); });
+  engine.scenes().gotoScene("s");
+  engine.frame(0);
+  int taps = 0;
+  auto button = newRect(160, 240, 60, 60, {});
+  button->addTouchHandler([&](TouchEvent& t) {
+    taps += t.phase == TouchPhase::Ended;
+    return true;
+  });
+  engine.scenes().current()->view().insert(button);
+  auto below = newRect(160, 400, 60, 60, {});
+  below->addTouchHandler([](TouchEvent&) { return true; });
+  engine.scenes().current()->view().insert(below);
+  std::vector<std::string> heard;
+  engine.keys().add([&](const KeyEvent& k) {
+    heard.push_back(k.keyName + " " + k.phase);
+    return false;
+  });
+  FrameLoop loop(engine, screen, WindowOptions{});
+  ASSERT_TRUE(loop.ok());
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  auto key = [](Uint32 type, SDL_Keycode sym, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+    SDL_Event ev{};
+    ev.type = type;
+    ev.key.keysym.sym = sym;
+    ev.key.keysym.mod = mod;
+    ev.key.repeat = repeat;
+    SDL_PushEvent(&ev);
+  };
+  auto pad = [](Uint32 type, Uint8 b) {
+    SDL_Event ev{};
+    ev.type = type;
+    ev.cbutton.button = b;
+    SDL_PushEvent(&ev);
+  };
+
+  key(SDL_KEYDOWN, SDLK_ESCAPE);
+  key(SDL_KEYUP, SDLK_ESCAPE);
+  loop.step();
+  EXPECT_EQ(heard, (std::vector<std::string>{"back down", "back up"}));
+  EXPECT_FALSE(engine.focus().shown());
+
+  key(SDL_KEYDOWN, SDLK_TAB);
+  key(SDL_KEYDOWN, SDLK_TAB, KMOD_NONE, 1);  // held: no second press
+  key(SDL_KEYUP, SDLK_TAB);
+  loop.step();
+  EXPECT_TRUE(engine.focus().shown());
+  EXPECT_EQ(engine.focus().focusedObject(), button.get());
+  EXPECT_EQ(heard.size(), 2u);  // the ring's keys are the ring's
+
+  pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
+  pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A);
+  key(SDL_KEYDOWN, SDLK_RETURN);
+  key(SDL_KEYUP, SDLK_RETURN);
+  loop.step();
+  EXPECT_EQ(taps, 2);
+
+  pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B);
+  pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B);
+  loop.step();
+  EXPECT_EQ(heard.back(), "back up");
+
+  // A notch of the wheel towards the player over the button: the content would move up.
+  std::string turned;
+  button->focus.onKey = [&](const std::string& k, Point) {
+    turned = k;
+    return true;
+  };
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = -1;
+  wheel.wheel.preciseY = -1;
+  wheel.wheel.mouseX = 160;
+  wheel.wheel.mouseY = 240;
+  SDL_PushEvent(&wheel);
+  loop.step();
+  EXPECT_EQ(turned, "WheelDown");
+
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  click.button.button = SDL_BUTTON_LEFT;
+  click.button.x = 5;
+  click.button.y = 5;
+  SDL_PushEvent(&click);
+  click.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&click);
+  loop.step();
+  EXPECT_FALSE(engine.focus().shown());
+}
+
 TEST_F(SdlBackend, WindowLetterboxMapsBackToContent) {
   struct Case {
     int w, h;
