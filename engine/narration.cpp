@@ -13,7 +13,8 @@ void Narration::sayNow(const std::string& text) {
 }
 
 void Narration::say(const std::string& text) {
-  speak(text, false);
+  // Held to the end of the frame, behind the focused label the frame brings.
+  if (on_ && !text.empty()) pending_.push_back(text);
 }
 
 int Narration::watch(std::function<std::string()> what) {
@@ -46,7 +47,7 @@ void Narration::poll() {
 void Narration::flush() {
   std::vector<std::string> lines;
   lines.swap(pending_);
-  for (const std::string& line : lines) say(line);
+  for (const std::string& line : lines) speak(line, false);
 }
 
 }  // namespace qm

@@ -21,7 +21,8 @@ class Narration {
 
   // A label, said at once.
   void sayNow(const std::string& text);
-  // A description, said after what is being said.
+  // A description, said after what is being said, once the frame is over (after the label
+  // the frame brought, if any).
   void say(const std::string& text);
 
   // `what` returns the text of what the screen shows now (empty: nothing to say). Said when

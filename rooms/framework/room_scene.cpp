@@ -59,6 +59,11 @@ std::vector<PickupItemPtr> RoomScene::getPickupItems() {
   return items;
 }
 
+void RoomScene::sayOfItem(const std::string& name, const char* what) {
+  for (const ItemFile& f : entry_.items)
+    if (name == f.name) engine().narration().say(std::string(*f.label ? f.label : f.name) + what);
+}
+
 void RoomScene::labelItem(size_t i) {
   if (i >= items_.size() || i >= entry_.items.size()) return;
   const ItemFile& f = entry_.items[i];
@@ -307,9 +312,15 @@ void RoomScene::onViewTouchEnded(int view, float x, float y) {
     if (r.view != view || !r.rect.contains(x, y) || !ruleHolds(r)) continue;
     sfx::playTouchSound();
     for (const char* name : r.uses)
-      if (auto it = item(name)) it->picture->visible = false;
+      if (auto it = item(name)) {
+        it->picture->visible = false;
+        sayOfItem(name, " is used.");
+      }
     for (const char* name : r.gives)
-      if (auto it = item(name)) it->picture->visible = true;
+      if (auto it = item(name)) {
+        it->picture->visible = true;
+        sayOfItem(name, " goes into the briefcase.");
+      }
     if (r.goToView != kStay) showView(r.goToView);
     if (r.remembers != kStay) rememberedView_ = r.remembers;
     runAction(r.action);

@@ -101,6 +101,8 @@ class RoomScene : public qm::Scene {
   bool ruleHolds(const ViewRule& r) const;
   // The focus ring's label of item i: its name and whether it is selected.
   void labelItem(size_t i);
+  // Reading aloud: what happened to an item of the bar ("Shirt goes into the briefcase.").
+  void sayOfItem(const std::string& name, const char* what);
   // Whether the rule can act now, given an item the player may still select.
   bool ruleCanAct(const ViewRule& r) const;
 

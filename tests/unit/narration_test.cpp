@@ -57,6 +57,23 @@ TEST_F(Voiced, LabelsCutInAndNothingIsSaidWhileOffOrWithoutAVoice) {
   EXPECT_TRUE(heard.lines[0].second);
 }
 
+TEST_F(Voiced, WhatAFrameSaysFollowsTheLabelItBrought) {
+  // A tap that gives an item and moves the ring: the ring's label cuts in first, then the
+  // news and the new view's description follow it, none of them cut off.
+  std::string shown = "The wardrobe.";
+  n.watch([&] { return shown; });
+  n.afterFrame();
+  heard.lines.clear();
+  n.say("Shirt goes into the briefcase.");
+  shown = "A bedroom.";
+  n.poll();
+  n.sayNow("Misted mirror");
+  n.flush();
+  std::vector<std::pair<std::string, bool>> want = {
+      {"Misted mirror", true}, {"Shirt goes into the briefcase.", false}, {"A bedroom.", false}};
+  EXPECT_EQ(heard.lines, want);
+}
+
 TEST_F(Voiced, AWatchThatEndsAnotherDuringTheRoundIsSafe) {
   int second = 0;
   n.watch([&] {
