@@ -186,6 +186,9 @@ void PuzzlePanel::build(const PanelPayload& payload) {
 
   if (qm::textScale() > 1) keepTextsApart();
 
+  // Each label counts every item, so they are set once all are built.
+  for (size_t i = 0; i < items_.size(); ++i) items_[i].item->label = labelOf(i);
+
   ok_ = engine().picture("assets/ok.png", 40, 40, payload.okX, payload.okY);
   ok_->name = "panel OK";
   ok_->label = "OK";

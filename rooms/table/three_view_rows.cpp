@@ -15,6 +15,7 @@ void declareThreeViewRooms(RoomTable& table) {
     r.exitView = "4_Door.jpg";
     r.exitFrom = 2;  // the boards off
     r.items = {{"hammer", "hammer.jpg", 1}};
+    r.items[0].label = "Claw hammer";
     const HitRect panel = at(x(0, 90), y(100, 170));
     ViewRule toolbox = viewRule(0, at(x(50, 150), y(160, 240)), 1).labelled("Open toolbox");
     toolbox.gives = {"hammer"};
