@@ -32,9 +32,11 @@ struct Declared {
   Box sample;
   ColourCue cue = ColourCue::None;
   Box cueArea;
+  bool shaped = false;  // the patch itself is the sign
 };
 
-// "colour SET x y w h cue NAME x y w h" lines, picture units.
+// "colour SET x y w h cue NAME x y w h" lines ("shape" for "cue" where the patch itself is
+// the sign), picture units.
 std::vector<Declared> readColourSets(const fs::path& file) {
   std::vector<Declared> out;
   std::ifstream in(file);
@@ -46,8 +48,11 @@ std::vector<Declared> readColourSets(const fs::path& file) {
     Box& c = d.cueArea;
     if (l >> kind >> d.set >> s.x >> s.y >> s.w >> s.h >> cueWord >> cueName >> c.x >> c.y >> c.w >>
             c.h &&
-        kind == "colour" && cueWord == "cue" && game::cueNamed(cueName, &d.cue))
+        kind == "colour" && (cueWord == "cue" || cueWord == "shape") &&
+        game::cueNamed(cueName, &d.cue)) {
+      d.shaped = cueWord == "shape";
       out.push_back(d);
+    }
   }
   return out;
 }
@@ -66,7 +71,8 @@ std::vector<std::string> faults(const qm::PixelImage& img, double scale,
   for (const Declared& d : set) {
     colour.push_back(colour_vision::meanColour(img, scaled(d.sample, scale)));
     double score = 0;
-    ColourCue seen = colour_vision::bestCue(img, scaled(d.cueArea, scale), colour.back(), &score);
+    ColourCue seen =
+        colour_vision::bestCue(img, scaled(d.cueArea, scale), colour.back(), &score, d.shaped);
     signShown.push_back(d.cue != ColourCue::None && seen == d.cue && score >= kSignMatch);
     if (d.cue != ColourCue::None && !signShown.back())
       out.push_back(std::string("the ") + game::cueName(d.cue) + " declared at " +
@@ -190,7 +196,8 @@ TEST(ColourCues, EveryDeclaredSetCanBeToldApartWithoutFullColourVision) {
     }
   }
   // The rooms whose puzzles ask to tell colours apart declare them.
-  for (const char* picture : {"assets/doors/door20/1_door.jpg", "assets/doors/door21/1_door.jpg"})
+  for (const char* picture : {"assets/doors/door3/3_Door.jpg", "assets/doors/door20/1_door.jpg",
+                              "assets/doors/door21/1_door.jpg"})
     EXPECT_EQ(pictures.count(picture), 1u) << picture;
 }
 

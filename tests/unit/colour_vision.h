@@ -113,11 +113,16 @@ inline bool insideOutline(const std::vector<game::CuePoint>& poly, double x, dou
 // A sign's pixels stand out this far (CIEDE2000) from the colour they are drawn on; a
 // highlight or a shadow on the colour does not.
 constexpr double kSignStandsOut = 40;
+// A shaped colour's pixels lie this close to it; its outline and what is around it do not.
+constexpr double kSameColour = 15;
 
 // How well the patch `b` of the picture shows the sign `cue` filling it: the share of
 // agreement (intersection over union) between the sign's shape and the pixels that stand
 // out from the patch's background colour `around`. 0 when nothing stands out.
-inline double cueMatch(const qm::PixelImage& img, Box b, game::ColourCue cue, Rgb around) {
+// With `shaped`, the sign is the patch of colour `around` itself: its pixels are those close
+// to it rather than those far from it.
+inline double cueMatch(const qm::PixelImage& img, Box b, game::ColourCue cue, Rgb around,
+                       bool shaped = false) {
   const auto& outline = game::cueOutline(cue);
   if (outline.empty()) return 0;
   std::vector<double> far;
@@ -132,7 +137,7 @@ inline double cueMatch(const qm::PixelImage& img, Box b, game::ColourCue cue, Rg
   }
   int both = 0, either = 0;
   for (size_t i = 0; i < far.size(); ++i) {
-    const bool shown = far[i] > kSignStandsOut;
+    const bool shown = shaped ? far[i] < kSameColour : far[i] > kSignStandsOut;
     both += shown && want[i];
     either += shown || want[i];
   }
@@ -140,13 +145,14 @@ inline double cueMatch(const qm::PixelImage& img, Box b, game::ColourCue cue, Rg
 }
 
 // The sign that the patch shows best, and how well.
-inline game::ColourCue bestCue(const qm::PixelImage& img, Box b, Rgb around, double* score) {
+inline game::ColourCue bestCue(const qm::PixelImage& img, Box b, Rgb around, double* score,
+                               bool shaped = false) {
   using game::ColourCue;
   ColourCue best = ColourCue::None;
   *score = 0;
   for (ColourCue c : {ColourCue::Triangle, ColourCue::Circle, ColourCue::Diamond, ColourCue::Cross,
                       ColourCue::Square, ColourCue::Tick}) {
-    const double s = cueMatch(img, b, c, around);
+    const double s = cueMatch(img, b, c, around, shaped);
     if (s > *score) {
       *score = s;
       best = c;

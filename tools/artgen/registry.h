@@ -41,13 +41,17 @@ void declareDoorArea(cairo_t* cr, Area door, Area view);
 void declareSolvedArea(cairo_t* cr, Area area);
 
 // Called while painting a picture where the player must tell colours apart: `sample` is a
-// patch of one colour of the set `set` (the lamps of a room, say), and `cueArea` the square
+// patch of one colour of the set `set` (one word: "lamps", say), and `cueArea` the square
 // where the second sign it carries is drawn (game::ColourCue::None: it carries none). Each
 // set's colours must stay apart for every kind of colour blindness, or carry signs that
 // differ. Written beside the picture, in colour_sets/<picture path>.txt, for the test that
 // checks it.
 void declareColour(cairo_t* cr, const std::string& set, Area sample,
                    game::ColourCue cue = game::ColourCue::None, Area cueArea = {});
+// The same for a colour whose patch is itself shaped as its sign (room 3's blue triangle):
+// `shapeArea` is the box the shape fills.
+void declareShapedColour(cairo_t* cr, const std::string& set, Area sample, game::ColourCue cue,
+                         Area shapeArea);
 
 // Declares a sound file written by a generator that gets the full output path.
 void sound(const std::string& path, std::function<bool(const std::string& fullPath)> write);

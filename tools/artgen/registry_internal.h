@@ -36,6 +36,7 @@ struct PictureNotes {
     Area sample;
     game::ColourCue cue;
     Area cueArea;
+    bool shaped = false;  // the colour's own patch is the sign
   };
   std::vector<Colour> colours;
 };
@@ -54,7 +55,8 @@ std::string renderPicture(const PictureSpec& spec, double scale, const std::stri
 std::string doorAreaPath(const std::string& picturePath);
 std::string doorAreaText(const PictureNotes& notes);
 // The side file of a picture's colour sets, and its text: one line a colour,
-// "colour SET x y w h cue NAME x y w h".
+// "colour SET x y w h cue NAME x y w h", with "shape" for "cue" where the patch itself is
+// the sign.
 std::string colourSetPath(const std::string& picturePath);
 std::string colourSetText(const PictureNotes& notes);
 

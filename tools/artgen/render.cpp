@@ -108,6 +108,13 @@ void declareColour(cairo_t* cr, const std::string& set, Area sample, game::Colou
         {set, deviceBox(cr, sample, tScale), cue, deviceBox(cr, cueArea, tScale)});
 }
 
+void declareShapedColour(cairo_t* cr, const std::string& set, Area sample, game::ColourCue cue,
+                         Area shapeArea) {
+  if (tNotes)
+    tNotes->colours.push_back(
+        {set, deviceBox(cr, sample, tScale), cue, deviceBox(cr, shapeArea, tScale), true});
+}
+
 std::string colourSetPath(const std::string& picturePath) {
   return "colour_sets/" + picturePath + ".txt";
 }
@@ -117,8 +124,9 @@ std::string colourSetText(const PictureNotes& notes) {
   char line[256];
   for (const PictureNotes::Colour& c : notes.colours) {
     const Area &s = c.sample, &q = c.cueArea;
-    std::snprintf(line, sizeof line, "colour %s %.2f %.2f %.2f %.2f cue %s %.2f %.2f %.2f %.2f\n",
-                  c.set.c_str(), s.x, s.y, s.w, s.h, game::cueName(c.cue), q.x, q.y, q.w, q.h);
+    std::snprintf(line, sizeof line, "colour %s %.2f %.2f %.2f %.2f %s %s %.2f %.2f %.2f %.2f\n",
+                  c.set.c_str(), s.x, s.y, s.w, s.h, c.shaped ? "shape" : "cue",
+                  game::cueName(c.cue), q.x, q.y, q.w, q.h);
     out += line;
   }
   return out;

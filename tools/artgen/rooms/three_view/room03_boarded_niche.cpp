@@ -140,7 +140,15 @@ void niche(cairo_t* cr, bool boarded) {
     fillOutline(cr, pal::oak, darker(pal::oak, 0.6), 1);
     lightGlow(cr, cx, base - 10, w * 0.55, pal::candle, 0.3);
     const double step = 24;
-    for (int i = 0; i < 3; ++i) shape(cr, i, cx + (i - 1) * step, base - side / 2, side);
+    // Each colour is its own shape, as on the console's answer: no colour vision needed.
+    const game::ColourCue signs[3] = {game::ColourCue::Triangle, game::ColourCue::Circle,
+                                      game::ColourCue::Square};
+    for (int i = 0; i < 3; ++i) {
+      const double sx = cx + (i - 1) * step, sy = base - side / 2;
+      shape(cr, i, sx, sy, side);
+      art::declareShapedColour(cr, "niche", {sx - 2, sy + side * 0.2, 4, 3}, signs[i],
+                               {sx - side / 2, sy - side / 2, side, side});
+    }
     return;
   }
   // Three planks nailed across, a little askew.
