@@ -401,7 +401,7 @@ void panelMoves(RoomScene& room, std::vector<Move>* out) {
 void dialMoves(RoomScene& room, std::vector<Move>* out) {
   qm::DisplayObject* ok = named(room, "dial OK");
   if (!ok) return;
-  const DialPayload& dial = room.entry().dial;
+  const DialPayload& dial = room.entry().dial();
   for (int k = 0; k < 4; ++k) {
     if (!dial.movable[k]) continue;
     qm::Picture* ring = pictureOf(room, asset_contract::roomFile(room.number(), dial.rings[k]));
@@ -426,7 +426,7 @@ void dialMoves(RoomScene& room, std::vector<Move>* out) {
 void stripMoves(RoomScene& room, std::vector<Move>* out) {
   qm::DisplayObject* ok = named(room, "slider OK");
   if (!ok) return;
-  const SliderPayload& slider = room.entry().slider;
+  const SliderPayload& slider = room.entry().slider();
   for (int k = 0; k < 4; ++k) {
     if (!slider.movable[k]) continue;
     qm::DisplayObject* strip = named(room, "strip " + std::to_string(k + 1));
@@ -461,7 +461,9 @@ std::string pieceName(size_t index, const std::string& file) {
 }
 
 void dropMoves(RoomScene& room, std::vector<Move>* out) {
-  const SortingPayload& sorting = room.entry().sorting;
+  const SortingPayload* payload = room.entry().payloadIf<SortingPayload>();
+  if (!payload) return;
+  const SortingPayload& sorting = *payload;
   const char* binNames3[] = {"left", "middle", "right"};
   const char* binNames2[] = {"left", "right"};
   for (size_t i = 0; i < sorting.items.size(); ++i) {

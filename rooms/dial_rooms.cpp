@@ -18,7 +18,7 @@ constexpr float kDialX = 160, kDialY = 170;
 
 class DialRoom : public RoomScene {
  public:
-  explicit DialRoom(const RoomEntry& entry) : RoomScene(entry), dial_(entry.dial) {}
+  explicit DialRoom(const RoomEntry& entry) : RoomScene(entry), dial_(entry.dial()) {}
 
  protected:
   // The four ring pictures, outermost first, centred on the dial and hidden, at their

@@ -15,7 +15,7 @@ namespace {
 
 class PanelRoom : public RoomScene {
  public:
-  explicit PanelRoom(const RoomEntry& entry) : RoomScene(entry), row_(entry.panel) {}
+  explicit PanelRoom(const RoomEntry& entry) : RoomScene(entry), row_(entry.panel()) {}
   const PuzzlePanel* puzzlePanel() const override { return panel_.get(); }
 
  protected:

@@ -23,7 +23,7 @@ constexpr qm::Box kPanelWindow{10.5f, 20, 299, 300};
 
 class SliderRoom : public RoomScene {
  public:
-  explicit SliderRoom(const RoomEntry& entry) : RoomScene(entry), row_(entry.slider) {}
+  explicit SliderRoom(const RoomEntry& entry) : RoomScene(entry), row_(entry.slider()) {}
 
  protected:
   // getKorvathArt: the four strips side by side, then the OK button; all hidden.

@@ -29,7 +29,7 @@ struct SortingPiece {
 
 class SortingRoom : public RoomScene {
  public:
-  explicit SortingRoom(const RoomEntry& entry) : RoomScene(entry), row_(entry.sorting) {}
+  explicit SortingRoom(const RoomEntry& entry) : RoomScene(entry), row_(entry.sorting()) {}
 
  protected:
   bool hasBackgroundStrip() const override { return false; }

@@ -11,12 +11,13 @@ void declarePanelViewRooms(RoomTable& table) {
   {
     // One sign to find: the one that makes both sums on the chalkboard come out.
     RoomEntry& r = table.declare(24, Family::PanelView);
+    PanelPayload& panel = r.carry<PanelPayload>();
     r.views = {{"door_01.jpg"}};
     r.exitView = "door_02.jpg";
     r.rules = {actionRule(at(x(240, 320), y(60, 160)), Action::OpenPanel).labelled("Wall screen")};
-    r.panel = lowScreen(215, PanelOk::ShowExit);
-    r.panel.items = {words(160, 130, 48, {"*", "-", "%", "/", "+", "^"}, 5)};
-    r.panel.items[0].bold = true;  // heavy strokes: a sign, not a speck
+    panel = lowScreen(215, PanelOk::ShowExit);
+    panel.items = {words(160, 130, 48, {"*", "-", "%", "/", "+", "^"}, 5)};
+    panel.items[0].bold = true;  // heavy strokes: a sign, not a speck
     r.views[0].description =
         "A classroom with teal walls and a chequered floor. A chalkboard over the door has two "
         "sums, each with a sign left out, a yellow question mark in its place: 5, question mark, "
@@ -33,13 +34,14 @@ void declarePanelViewRooms(RoomTable& table) {
   {
     // The television's close-up shows a flag and its capital; the panel names the country.
     RoomEntry& r = table.declare(37, Family::PanelView);
+    PanelPayload& panel = r.carry<PanelPayload>();
     r.views = {{"doorclose.jpg"}, {"tv.jpg", ViewSize::Detail}};
     r.exitView = "dooropen.jpg";
     r.rules = {viewRule(0, at(x(0, 100), y(50, 170)), 1).labelled("Television"),
                actionRule(at(x(180, 270), y(80, 170)), Action::OpenPanel).labelled("Wall screen"),
                viewRule(1, at(x(0, 320), y(0, 350)), 0).labelled("Back to the room")};
-    r.panel = lowScreen(215, PanelOk::ShowExitSilently);
-    r.panel.items = {
+    panel = lowScreen(215, PanelOk::ShowExitSilently);
+    panel.items = {
         words(160, 130, 36, {"US", "Canada", "Mongolia", "Australia", "Romania", "Italy"}, 3)};
     r.views[0].description =
         "A sitting room under a hanging lamp. On the left an old television on a wall shelf, "
@@ -57,16 +59,17 @@ void declarePanelViewRooms(RoomTable& table) {
   {
     // The zoom view shows three tiles in a row; the panel's slots take them in that order.
     RoomEntry& r = table.declare(45, Family::PanelView);
+    PanelPayload& panel = r.carry<PanelPayload>();
     r.views = {{"doorclose.jpg"}, {"zoom.jpg"}};
     r.exitView = "dooropen.jpg";
     r.rules = {viewRule(0, at(x(0, 200), y(0, 140)), 1).labelled("High shelf"),
                actionRule(at(x(130, 220), y(140, 200)), Action::OpenPanel).labelled("Wall screen"),
                viewRule(1, at(x(0, 320), y(0, 350)), 0).labelled("Back to the room")};
-    r.panel = tallScreen(190, 250, PanelOk::ShowExitSilently);
+    panel = tallScreen(190, 250, PanelOk::ShowExitSilently);
     // Left 1.png, middle 2.png, right 3.png (positions 2, 3, 4; position 1 is empty).
     const std::vector<const char*> tiles = {"1.png", "2.png", "3.png"};
-    r.panel.items = {pictures(100, 150, tiles, 2), pictures(160, 150, tiles, 3),
-                     pictures(220, 150, tiles, 4)};
+    panel.items = {pictures(100, 150, tiles, 2), pictures(160, 150, tiles, 3),
+                   pictures(220, 150, tiles, 4)};
     r.views[0].description =
         "A study with blue planked walls under a hanging lamp. On the left a high shelf holds "
         "three small painted tiles; below it a wall screen with three empty rounded frames, and a "
@@ -74,7 +77,7 @@ void declarePanelViewRooms(RoomTable& table) {
     r.views[1].description =
         "The high shelf up close: three painted tiles stand on it, left to right a goldfish, a "
         "bird and a flower.";
-    for (PanelItem& it : r.panel.items)
+    for (PanelItem& it : panel.items)
       it.pictureLabels = {"a goldfish tile", "a bird tile", "a flower tile"};
     r.hint = "Look closely at the tiles on the high shelf, and keep them in the order they stand.";
     r.clue =

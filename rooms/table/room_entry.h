@@ -3,6 +3,9 @@
 // art tool needs to draw its pictures. Rows are written with named fields, one per line, in
 // rooms/table/<family>_rows.cpp. No engine types here: the art tool compiles this too.
 #include <array>
+#include <stdexcept>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "rooms/table/colour_cue.h"
@@ -139,6 +142,12 @@ struct PanelPayload {
   std::vector<PanelItem> items;
 };
 
+// What a room's family adds to the plain room: a dial, strips, sorting items or a puzzle panel.
+// Nothing for the families without a device of their own (a three-view room has a panel or
+// not).
+using FamilyPayload =
+    std::variant<std::monostate, DialPayload, SliderPayload, SortingPayload, PanelPayload>;
+
 // Where the room departs from the usual ways of the game, by room number.
 struct RoomTraits {
   bool homeLeadsToPromo = false;  // the home key's "Yes" opens the promotion screen (last row: set)
@@ -161,20 +170,45 @@ struct RoomEntry {
   const char* clue = "";
   RoomTraits traits;
 
-  DialPayload dial;
-  SliderPayload slider;
-  SortingPayload sorting;
-  PanelPayload panel;
+  FamilyPayload payload;  // its family's alone
+
+  // The family's payload, for the templates and painters that know the room has one: a room
+  // without it is a fault of its row, told by room number.
+  const DialPayload& dial() const { return own<DialPayload>("dial"); }
+  const SliderPayload& slider() const { return own<SliderPayload>("slider"); }
+  const SortingPayload& sorting() const { return own<SortingPayload>("sorting"); }
+  const PanelPayload& panel() const { return own<PanelPayload>("panel"); }
+  // The payload of kind P, or nullptr when the room carries another or none.
+  template <class P>
+  const P* payloadIf() const {
+    return std::get_if<P>(&payload);
+  }
+  // For the rows: the payload of kind P that the row fills in, made on first use.
+  template <class P>
+  P& carry() {
+    if (!std::holds_alternative<P>(payload)) payload.emplace<P>();
+    return std::get<P>(payload);
+  }
 
   const char* mainView() const { return views.empty() ? "" : views.front().file; }
   // A room opened by a puzzle panel; the level select resets its level<N>puzzle1Completed.
-  bool hasPanel() const { return !panel.items.empty(); }
+  bool hasPanel() const {
+    const PanelPayload* p = payloadIf<PanelPayload>();
+    return p && !p->items.empty();
+  }
   // The first rule of `view` that runs `action`, or nullptr (the art tool places locks, dials
   // and panel switches by these rectangles).
   const ViewRule* ruleFor(Action action, int view = 0) const {
     for (const ViewRule& r : rules)
       if (r.action == action && r.view == view) return &r;
     return nullptr;
+  }
+
+ private:
+  template <class P>
+  const P& own(const char* what) const {
+    if (const P* p = payloadIf<P>()) return *p;
+    throw std::logic_error("room " + std::to_string(number) + ": its row carries no " + what);
   }
 };
 

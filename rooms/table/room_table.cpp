@@ -1,8 +1,42 @@
 #include "rooms/table/room_table.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace game {
+
+namespace {
+
+// Whether `p` is what the template of family `f` reads. No default: a new family must say.
+bool fitsFamily(Family f, const FamilyPayload& p) {
+  switch (f) {
+    case Family::Dial:
+      return std::holds_alternative<DialPayload>(p);
+    case Family::Slider:
+      return std::holds_alternative<SliderPayload>(p);
+    case Family::Sorting:
+      return std::holds_alternative<SortingPayload>(p);
+    case Family::Selection:
+    case Family::PanelView:
+      return std::holds_alternative<PanelPayload>(p);
+    case Family::ThreeView:  // a panel or a code pad
+      return std::holds_alternative<PanelPayload>(p) || std::holds_alternative<std::monostate>(p);
+    case Family::None:
+    case Family::CodePad:
+    case Family::CloseUp:
+    case Family::ItemChain:
+      return std::holds_alternative<std::monostate>(p);
+  }
+  return false;
+}
+
+const char* payloadName(const FamilyPayload& p) {
+  static const char* const names[] = {"no payload", "a dial", "strips", "sorting items", "a panel"};
+  static_assert(std::variant_size_v<FamilyPayload> == std::size(names));
+  return names[p.index()];
+}
+
+}  // namespace
 
 RoomEntry& RoomTable::declare(int number, Family family) {
   if (number < kFirstRoom || number > kMaxRoomNumber) {
@@ -31,6 +65,9 @@ void RoomTable::close() {
     for (; expected < e.number; ++expected)
       problems_.push_back("room " + std::to_string(expected) + " is not declared");
     ++expected;
+    if (!fitsFamily(e.family, e.payload))
+      problems_.push_back("room " + std::to_string(e.number) + " carries " +
+                          payloadName(e.payload) + ", which its family does not read");
     if (e.departure == Departure::FinalRoom && &e != &entries_.back())
       problems_.push_back("room " + std::to_string(e.number) +
                           " departs as the final room but is not the last row");

@@ -20,8 +20,9 @@ class RoomTable {
   // A new entry for room `number`; a second declaration of the same room, or a number outside
   // 1 to 999, is recorded as a problem (and gets an entry that nothing reads).
   RoomEntry& declare(int number, Family family);
-  // Sorts the rows, records a problem for each room missing below the last one, and makes the
-  // last row the final room. roomTable() calls it once every rows file has declared its rooms.
+  // Sorts the rows, records a problem for each room missing below the last one and for each
+  // row whose payload is not its family's, and makes the last row the final room. roomTable()
+  // calls it once every rows file has declared its rooms.
   void close();
   // Room `number`, or nullptr when it is not declared.
   const RoomEntry* find(int number) const;

@@ -11,11 +11,12 @@ void declareSelectionRooms(RoomTable& table) {
   {
     // Nine numbers on the panel; the even ones are right.
     RoomEntry& r = table.declare(12, Family::Selection);
+    PanelPayload& panel = r.carry<PanelPayload>();
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
     r.rules = {actionRule(at(x(0, 100), y(70, 170)), Action::OpenPanel).labelled("Wall screen")};
-    r.panel = lowScreen(230, PanelOk::ShowExit);
-    r.panel.items = {
+    panel = lowScreen(230, PanelOk::ShowExit);
+    panel.items = {
         toggle("12", 50, 110, true),  toggle("15", 160, 170, false), toggle("11", 240, 110, false),
         toggle("10", 240, 170, true), toggle("8", 240, 220, true),   toggle("20", 285, 150, true),
         toggle("13", 50, 170, false), toggle("4", 180, 130, true),   toggle("22", 110, 140, true),
@@ -35,13 +36,14 @@ void declareSelectionRooms(RoomTable& table) {
   {
     // Three words in the order the flags on the wall give.
     RoomEntry& r = table.declare(14, Family::Selection);
+    PanelPayload& panel = r.carry<PanelPayload>();
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
     r.rules = {actionRule(at(x(230, 320), y(90, 200)), Action::OpenPanel).labelled("Wall screen")};
-    r.panel = lowScreen(230, PanelOk::ShowExit, "assets/doors/door14/screen.png");
+    panel = lowScreen(230, PanelOk::ShowExit, "assets/doors/door14/screen.png");
     const std::vector<const char*> languages = {"English", "Urdu", "Thai"};
-    r.panel.items = {words(70, 170, 23, languages, 3), words(160, 170, 23, languages, 1),
-                     words(250, 170, 23, languages, 2)};
+    panel.items = {words(70, 170, 23, languages, 3), words(160, 170, 23, languages, 1),
+                   words(250, 170, 23, languages, 2)};
     r.views[0].description =
         "A travel office with purple walls. Three framed flags hang in a row over the door, each "
         "with a name plate under it, left to right: THAILAND, red and white stripes with a wide "
@@ -58,12 +60,13 @@ void declareSelectionRooms(RoomTable& table) {
   {
     // Three colours; OK alone shows the open door, without the room behind it.
     RoomEntry& r = table.declare(21, Family::Selection);
+    PanelPayload& panel = r.carry<PanelPayload>();
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
     r.rules = {actionRule(at(x(0, 100), y(100, 200)), Action::OpenPanel).labelled("Wall screen")};
-    r.panel = tallScreen(240, 300, PanelOk::ShowExitHidingMainView);
-    r.panel.hiddenByHideAll = true;
-    r.panel.items = {colours(100, 200, 2), colours(160, 200, 3), colours(220, 200, 4)};
+    panel = tallScreen(240, 300, PanelOk::ShowExitHidingMainView);
+    panel.hiddenByHideAll = true;
+    panel.items = {colours(100, 200, 2), colours(160, 200, 3), colours(220, 200, 4)};
     r.views[0].description =
         "A dim attic of grey brick. Three lamps hang from the beam over the door, left to right: a "
         "red lamp marked with a triangle, a green lamp marked with a circle, a blue lamp marked "
@@ -77,11 +80,12 @@ void declareSelectionRooms(RoomTable& table) {
   {
     // Two words; as the last row, its door leads to the promotion screen.
     RoomEntry& r = table.declare(50, Family::Selection);
+    PanelPayload& panel = r.carry<PanelPayload>();
     r.views = {{"doorclose.jpg"}};
     r.exitView = "dooropen.jpg";
     r.rules = {actionRule(at(x(180, 300), y(30, 120)), Action::OpenPanel).labelled("Wall screen")};
-    r.panel = lowScreen(230, PanelOk::ShowExit);
-    r.panel.items = {
+    panel = lowScreen(230, PanelOk::ShowExit);
+    panel.items = {
         words(160, 115, 28,
               {"Twitter", "Instagram", "Google+", "NetFlix", "Facebook", "Flickr", "LinkedIn"}, 5),
         words(160, 160, 28, {"Think", "Walk", "Hear", "Clap", "Pick", "Pump", "Smell"}, 6)};

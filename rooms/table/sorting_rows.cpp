@@ -9,16 +9,17 @@ void declareSortingRooms(RoomTable& table) {
   {
     // A kitchen: the plate rack takes the plate, the glass cabinet the glassware.
     RoomEntry& r = table.declare(8, Family::Sorting);
+    SortingPayload& sorting = r.carry<SortingPayload>();
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
-    r.sorting.items = {{"glass_01.jpg", Bin::Right, "A wine glass"},
-                       {"glass.jpg", Bin::Right, "A glass tumbler"},
-                       {"jug.jpg", Bin::Right, "A glass jug"},
-                       {"plate.jpg", Bin::Left, "A plate"}};
-    r.sorting.zones = {at(x(0, 100), y(180, 300)), at(x(210, 320), y(180, 300))};
-    r.sorting.restY = 110;
-    r.sorting.binLabels = {"Dish cupboard, a plate on its sign",
-                           "Glass cabinet, glasses on its sign"};
+    sorting.items = {{"glass_01.jpg", Bin::Right, "A wine glass"},
+                     {"glass.jpg", Bin::Right, "A glass tumbler"},
+                     {"jug.jpg", Bin::Right, "A glass jug"},
+                     {"plate.jpg", Bin::Left, "A plate"}};
+    sorting.zones = {at(x(0, 100), y(180, 300)), at(x(210, 320), y(180, 300))};
+    sorting.restY = 110;
+    sorting.binLabels = {"Dish cupboard, a plate on its sign",
+                         "Glass cabinet, glasses on its sign"};
     r.views[0].description =
         "A tiled kitchen under a hanging lamp. A long shelf runs over the door, where four things "
         "land. On the left a white dish cupboard with a plate on its sign and plates stacked "
@@ -32,16 +33,17 @@ void declareSortingRooms(RoomTable& table) {
   {
     // A pantry: a basket for grapes, a basket for everything orange.
     RoomEntry& r = table.declare(20, Family::Sorting);
+    SortingPayload& sorting = r.carry<SortingPayload>();
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
-    r.sorting.items = {{"autumnleaf.jpg", Bin::Right, "An autumn leaf"},
-                       {"grapes.jpg", Bin::Left, "A bunch of grapes"},
-                       {"orange.jpg", Bin::Right, "An orange"},
-                       {"persimmon.jpg", Bin::Right, "A persimmon"}};
-    r.sorting.zones = {at(x(0, 100), y(180, 300)), at(x(210, 320), y(180, 300))};
-    r.sorting.restY = 110;
-    r.sorting.binLabels = {"Left basket, grapes on its sign",
-                           "Right basket, a splash of orange on its sign"};
+    sorting.items = {{"autumnleaf.jpg", Bin::Right, "An autumn leaf"},
+                     {"grapes.jpg", Bin::Left, "A bunch of grapes"},
+                     {"orange.jpg", Bin::Right, "An orange"},
+                     {"persimmon.jpg", Bin::Right, "A persimmon"}};
+    sorting.zones = {at(x(0, 100), y(180, 300)), at(x(210, 320), y(180, 300))};
+    sorting.restY = 110;
+    sorting.binLabels = {"Left basket, grapes on its sign",
+                         "Right basket, a splash of orange on its sign"};
     r.views[0].description =
         "A pantry of pale planks in autumn, a small window high up. A shelf runs over the plank "
         "door, where four things land. On the left a wicker basket whose sign shows a bunch of "
@@ -55,15 +57,16 @@ void declareSortingRooms(RoomTable& table) {
   {
     // A farmyard: the hen coop takes the birds, the feeding trough the cattle.
     RoomEntry& r = table.declare(25, Family::Sorting);
+    SortingPayload& sorting = r.carry<SortingPayload>();
     r.views = {{"1_door.jpg"}};
     r.exitView = "2_door.jpg";
-    r.sorting.items = {{"duck.jpg", Bin::Left, "A duck"},
-                       {"eagle.jpg", Bin::Left, "An eagle"},
-                       {"cow.jpg", Bin::Right, "A cow"},
-                       {"hen.jpg", Bin::Left, "A hen"}};
-    r.sorting.zones = {at(x(30, 140), y(220, 330)), at(x(170, 300), y(220, 330))};
-    r.sorting.restY = 110;
-    r.sorting.binLabels = {"Coop, a bird on its sign", "Hay trough, a cow's head on its sign"};
+    sorting.items = {{"duck.jpg", Bin::Left, "A duck"},
+                     {"eagle.jpg", Bin::Left, "An eagle"},
+                     {"cow.jpg", Bin::Right, "A cow"},
+                     {"hen.jpg", Bin::Left, "A hen"}};
+    sorting.zones = {at(x(30, 140), y(220, 330)), at(x(170, 300), y(220, 330))};
+    sorting.restY = 110;
+    sorting.binLabels = {"Coop, a bird on its sign", "Hay trough, a cow's head on its sign"};
     r.views[0].description =
         "A red barn with two small windows. A beam runs over the barn door, where four animals "
         "land. On the left a wooden coop whose sign shows a bird; on the right a hay trough whose "
@@ -77,16 +80,17 @@ void declareSortingRooms(RoomTable& table) {
   {
     // A workshop: a wooden crate for wood, a metal tub for metal.
     RoomEntry& r = table.declare(38, Family::Sorting);
+    SortingPayload& sorting = r.carry<SortingPayload>();
     r.views = {{"doorclose.jpg"}};
     r.exitView = "dooropen.jpg";
-    r.sorting.items = {{"Doorknob.jpg", Bin::Right, "A doorknob"},
-                       {"Steelhandle.jpg", Bin::Right, "A steel handle"},
-                       {"Steelrod.jpg", Bin::Right, "A steel rod"},
-                       {"Woodenchair.jpg", Bin::Left, "A wooden chair"}};
-    r.sorting.zones = {at(x(0, 150), y(250, 350)), at(x(200, 320), y(225, 320))};
-    r.sorting.restY = 110;
-    r.sorting.binLabels = {"Wooden crate, a sawn log on its sign",
-                           "Steel tub, a nut and bolt on its sign"};
+    sorting.items = {{"Doorknob.jpg", Bin::Right, "A doorknob"},
+                     {"Steelhandle.jpg", Bin::Right, "A steel handle"},
+                     {"Steelrod.jpg", Bin::Right, "A steel rod"},
+                     {"Woodenchair.jpg", Bin::Left, "A wooden chair"}};
+    sorting.zones = {at(x(0, 150), y(250, 350)), at(x(200, 320), y(225, 320))};
+    sorting.restY = 110;
+    sorting.binLabels = {"Wooden crate, a sawn log on its sign",
+                         "Steel tub, a nut and bolt on its sign"};
     r.views[0].description =
         "A brick workshop with two curtained windows under a hanging lamp. A shelf runs over the "
         "door, where four things land. On the left a wooden crate whose sign shows a sawn log; on "
@@ -99,16 +103,17 @@ void declareSortingRooms(RoomTable& table) {
   {
     // A kitchen corner: the stove takes what is hot, the ice chest what is cold.
     RoomEntry& r = table.declare(40, Family::Sorting);
+    SortingPayload& sorting = r.carry<SortingPayload>();
     r.views = {{"doorclose.jpg"}};
     r.exitView = "dooropen.jpg";
-    r.sorting.items = {{"1.jpg", Bin::Left, "A steaming cup of tea"},
-                       {"2.jpg", Bin::Right, "An ice-cream cone"},
-                       {"3.jpg", Bin::Right, "A snowman"},
-                       {"4.jpg", Bin::Right, "An ice cube"}};
-    r.sorting.zones = {at(x(40, 180), y(200, 350)), at(x(180, 320), y(180, 320))};
-    r.sorting.restY = 110;
-    r.sorting.binLabels = {"Copper pot on the fire, a flame on its sign",
-                           "Ice chest, a snowflake on its sign"};
+    sorting.items = {{"1.jpg", Bin::Left, "A steaming cup of tea"},
+                     {"2.jpg", Bin::Right, "An ice-cream cone"},
+                     {"3.jpg", Bin::Right, "A snowman"},
+                     {"4.jpg", Bin::Right, "An ice cube"}};
+    sorting.zones = {at(x(40, 180), y(200, 350)), at(x(180, 320), y(180, 320))};
+    sorting.restY = 110;
+    sorting.binLabels = {"Copper pot on the fire, a flame on its sign",
+                         "Ice chest, a snowflake on its sign"};
     r.views[0].description =
         "A cottage kitchen with a chequered floor. A brass rail with hooks runs along the wall, "
         "where four things land. Below on the left a copper pot sits over burning flames, a flame "
@@ -125,16 +130,17 @@ void declareSortingRooms(RoomTable& table) {
   {
     // A scullery: recycling bins for paper, glass and metal.
     RoomEntry& r = table.declare(44, Family::Sorting);
+    SortingPayload& sorting = r.carry<SortingPayload>();
     r.views = {{"doorclose.jpg"}};
     r.exitView = "dooropen.jpg";
-    r.sorting.items = {{"1.jpg", Bin::Middle, "A green bottle"},
-                       {"2.jpg", Bin::Left, "A folded newspaper"},
-                       {"3.jpg", Bin::Middle, "A glass jar"},
-                       {"4.jpg", Bin::Right, "A tin can"}};
-    r.sorting.zones = {at(x(0, 100), y(170, 310)), at(x(100, 220), y(170, 310)),
-                       at(x(220, 320), y(170, 310))};
-    r.sorting.restY = 110;
-    r.sorting.binLabels = {"Blue bin for PAPER", "Green bin for GLASS", "Grey bin for METAL"};
+    sorting.items = {{"1.jpg", Bin::Middle, "A green bottle"},
+                     {"2.jpg", Bin::Left, "A folded newspaper"},
+                     {"3.jpg", Bin::Middle, "A glass jar"},
+                     {"4.jpg", Bin::Right, "A tin can"}};
+    sorting.zones = {at(x(0, 100), y(170, 310)), at(x(100, 220), y(170, 310)),
+                     at(x(220, 320), y(170, 310))};
+    sorting.restY = 110;
+    sorting.binLabels = {"Blue bin for PAPER", "Green bin for GLASS", "Grey bin for METAL"};
     r.views[0].description =
         "A tiled scullery with a window and a framed landscape. A shelf runs along the wall, where "
         "four things land. Below it three wheeled bins side by side, each labelled with what it "
@@ -149,17 +155,18 @@ void declareSortingRooms(RoomTable& table) {
   {
     // A playroom: three toy boxes with a round, a square and a triangular hole.
     RoomEntry& r = table.declare(46, Family::Sorting);
+    SortingPayload& sorting = r.carry<SortingPayload>();
     r.views = {{"doorclose.jpg"}};
     r.exitView = "dooropen.jpg";
-    r.sorting.items = {{"1.jpg", Bin::Right, "A red triangular block"},
-                       {"2.jpg", Bin::Middle, "A blue square block"},
-                       {"3.jpg", Bin::Right, "A yellow triangular block"},
-                       {"4.jpg", Bin::Left, "A green round disc"}};
-    r.sorting.zones = {at(x(0, 110), y(150, 330)), at(x(110, 220), y(120, 310)),
-                       at(x(220, 320), y(150, 330))};
-    r.sorting.restY = 110;
-    r.sorting.binLabels = {"Toy box with a round hole", "Toy box with a square hole",
-                           "Toy box with a triangular hole"};
+    sorting.items = {{"1.jpg", Bin::Right, "A red triangular block"},
+                     {"2.jpg", Bin::Middle, "A blue square block"},
+                     {"3.jpg", Bin::Right, "A yellow triangular block"},
+                     {"4.jpg", Bin::Left, "A green round disc"}};
+    sorting.zones = {at(x(0, 110), y(150, 330)), at(x(110, 220), y(120, 310)),
+                     at(x(220, 320), y(150, 330))};
+    sorting.restY = 110;
+    sorting.binLabels = {"Toy box with a round hole", "Toy box with a square hole",
+                         "Toy box with a triangular hole"};
     r.views[0].description =
         "A playroom with a framed landscape and a wall clock. A shelf runs along the wall, where "
         "four painted wooden blocks land. On the rug below stand three wooden toy boxes of the "
@@ -173,17 +180,18 @@ void declareSortingRooms(RoomTable& table) {
   {
     // A larder: a fruit basket, a bread cupboard and a vegetable crate.
     RoomEntry& r = table.declare(48, Family::Sorting);
+    SortingPayload& sorting = r.carry<SortingPayload>();
     r.views = {{"doorclose.jpg"}};
     r.exitView = "dooropen.jpg";
-    r.sorting.items = {{"1.jpg", Bin::Left, "An apple"},
-                       {"2.jpg", Bin::Left, "A banana"},
-                       {"3.jpg", Bin::Right, "A carrot"},
-                       {"4.jpg", Bin::Middle, "A loaf of bread"}};
-    r.sorting.zones = {at(x(0, 85), y(200, 300)), at(x(85, 175), y(150, 300)),
-                       at(x(175, 300), y(180, 300))};
-    r.sorting.restY = 110;
-    r.sorting.binLabels = {"Straw basket signed FRUIT", "Bread cupboard signed BREAD",
-                           "Vegetable crate signed VEG"};
+    sorting.items = {{"1.jpg", Bin::Left, "An apple"},
+                     {"2.jpg", Bin::Left, "A banana"},
+                     {"3.jpg", Bin::Right, "A carrot"},
+                     {"4.jpg", Bin::Middle, "A loaf of bread"}};
+    sorting.zones = {at(x(0, 85), y(200, 300)), at(x(85, 175), y(150, 300)),
+                     at(x(175, 300), y(180, 300))};
+    sorting.restY = 110;
+    sorting.binLabels = {"Straw basket signed FRUIT", "Bread cupboard signed BREAD",
+                         "Vegetable crate signed VEG"};
     r.views[0].description =
         "A whitewashed larder with a window under a hanging lamp. A shelf runs along the wall, "
         "where four things land. Below it three stores: on the left a small straw basket signed "
@@ -199,15 +207,16 @@ void declareSortingRooms(RoomTable& table) {
   {
     // A laundry: the washing comes off the line into a basket for gloves and one for socks.
     RoomEntry& r = table.declare(49, Family::Sorting);
+    SortingPayload& sorting = r.carry<SortingPayload>();
     r.views = {{"doorclose.jpg"}};
     r.exitView = "dooropen.jpg";
-    r.sorting.items = {{"1.jpg", Bin::Left, "A leather glove"},
-                       {"2.jpg", Bin::Right, "A red sock"},
-                       {"3.jpg", Bin::Right, "A blue striped sock"},
-                       {"4.jpg", Bin::Left, "A knitted mitten"}};
-    r.sorting.zones = {at(x(100, 220), y(180, 300)), at(x(220, 320), y(180, 320))};
-    r.sorting.restY = 70;
-    r.sorting.binLabels = {"Basket signed GLOVES", "Basket signed SOCKS"};
+    sorting.items = {{"1.jpg", Bin::Left, "A leather glove"},
+                     {"2.jpg", Bin::Right, "A red sock"},
+                     {"3.jpg", Bin::Right, "A blue striped sock"},
+                     {"4.jpg", Bin::Left, "A knitted mitten"}};
+    sorting.zones = {at(x(100, 220), y(180, 300)), at(x(220, 320), y(180, 320))};
+    sorting.restY = 70;
+    sorting.binLabels = {"Basket signed GLOVES", "Basket signed SOCKS"};
     r.views[0].description =
         "A tiled laundry. A washing line with pegs runs high across the room, where four things "
         "land. On the left the door; on the right a curtained window. Below stand two wicker "

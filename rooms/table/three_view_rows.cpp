@@ -11,21 +11,22 @@ namespace game {
 void declareThreeViewRooms(RoomTable& table) {
   {
     RoomEntry& r = table.declare(3, Family::ThreeView);
+    PanelPayload& panel = r.carry<PanelPayload>();
     r.views = {{"1_Door.jpg"}, {"2_Door.jpg"}, {"3_Door.jpg"}};
     r.exitView = "4_Door.jpg";
     r.exitFrom = 2;  // the boards off
     r.items = {{"hammer", "hammer.jpg", 1}};
     r.items[0].label = "Claw hammer";
-    const HitRect panel = at(x(0, 90), y(100, 170));
+    const HitRect console = at(x(0, 90), y(100, 170));
     ViewRule toolbox = viewRule(0, at(x(50, 150), y(160, 240)), 1).labelled("Open toolbox");
     toolbox.gives = {"hammer"};
     ViewRule boards = viewRule(1, at(x(230, 320), y(60, 150)), 2).labelled("Boarded niche");
     boards.need = Need::ItemSelected;
     boards.needItem = "hammer";
     boards.uses = {"hammer"};
-    r.rules = {toolbox, actionRule(panel, Action::OpenPanel, 0).labelled("Wall console"),
-               actionRule(panel, Action::OpenPanel, 1).labelled("Wall console"), boards,
-               actionRule(panel, Action::OpenPanel, 2).labelled("Wall console")};
+    r.rules = {toolbox, actionRule(console, Action::OpenPanel, 0).labelled("Wall console"),
+               actionRule(console, Action::OpenPanel, 1).labelled("Wall console"), boards,
+               actionRule(console, Action::OpenPanel, 2).labelled("Wall console")};
     r.views[0].description =
         "A brick workshop under a hanging lamp. On the left wall a console with three empty "
         "square frames and a green light. On the floor below it a red toolbox stands open, a "
@@ -39,10 +40,10 @@ void declareThreeViewRooms(RoomTable& table) {
         "The boards are off the niche and lie on the floor. In the niche stand three shapes in a "
         "row, left to right: a blue triangle, a green circle, a red square. The console with "
         "three empty square frames is on the left wall.";
-    r.panel = panel_rows::tallScreen(240, 300, PanelOk::ShowExitSilently);
+    panel = panel_rows::tallScreen(240, 300, PanelOk::ShowExitSilently);
     // Left a triangle, middle a circle, right a square (positions 4, 3, 2).
-    r.panel.items = {panel_rows::shapes(90, 200, 4), panel_rows::shapes(160, 200, 3),
-                     panel_rows::shapes(230, 200, 2)};
+    panel.items = {panel_rows::shapes(90, 200, 4), panel_rows::shapes(160, 200, 3),
+                   panel_rows::shapes(230, 200, 2)};
     r.hint = "The toolbox holds something heavy. What is boarded up on the right wall?";
     r.clue =
         "Behind the boards on the right wall: pull them off with the hammer from the red toolbox. "

@@ -210,7 +210,7 @@ TEST(ColourCues, ThePanelsColoursShowTheLampsSigns) {
         {menus_test::settingsWith({{"colourCues", large}}), "desktop", false, "level21"});
     const game::RoomEntry* room = game::findRoom(21);
     ASSERT_NE(room, nullptr);
-    auto panel = game::getPuzzle(room->panel, 21);
+    auto panel = game::getPuzzle(room->panel(), 21);
     const game::PanelItem& row = *panel->items()[0].row;
     ASSERT_EQ(row.kind, game::PanelItemKind::CycleColour);
     ASSERT_EQ(row.cues.size(), row.colours.size());
@@ -228,9 +228,9 @@ TEST(ColourCues, ThePanelsColoursShowTheLampsSigns) {
   const game::RoomEntry* room = game::findRoom(21);
   std::vector<Declared> lamps =
       readColourSets(kBuild / "colour_sets/assets/doors/door21/1_door.jpg.txt");
-  ASSERT_EQ(lamps.size(), room->panel.items.size());
+  ASSERT_EQ(lamps.size(), room->panel().items.size());
   for (size_t i = 0; i < lamps.size(); ++i) {
-    const game::PanelItem& item = room->panel.items[i];
+    const game::PanelItem& item = room->panel().items[i];
     EXPECT_EQ(lamps[i].cue, item.cues[item.answer - 1]) << "lamp " << i + 1;
   }
 }

@@ -108,11 +108,11 @@ TEST(LargeText, EveryTextStaysInItsFrameAtBothSizes) {
         // Every word and number the panel's items step through, each item a tap at a time.
         const game::RoomEntry* room = game::findRoom(game::roomOfScene(s.scene));
         size_t steps = 0;
-        for (const game::PanelItem& it : room->panel.items)
+        for (const game::PanelItem& it : room->panel().items)
           steps = std::max(steps, it.texts.size());
         for (size_t step = 0; step < std::max<size_t>(steps, 1); ++step) {
           std::string taps;
-          for (const game::PanelItem& it : room->panel.items)
+          for (const game::PanelItem& it : room->panel().items)
             taps += "tap " + std::to_string(it.x) + " " + std::to_string(it.y) + "\n";
           ASSERT_TRUE(g.run(taps)) << g.errors;
           for (const std::string& f : layoutFaults(g.engine().drawList()))

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/port/picture_names.h"
@@ -38,15 +40,16 @@ std::vector<std::string> filesOf(const RoomEntry& e) {
   for (const auto& v : e.views) room(v.file);
   room(e.exitView);
   for (const auto& it : e.items) room(it.file);
-  if (e.family == game::Family::Dial)
-    for (const char* f : e.dial.rings) room(f);
-  if (e.family == game::Family::Slider)
-    for (const char* f : e.slider.strips) room(f);
-  for (const auto& it : e.sorting.items) room(it.file);
-  if (!e.panel.items.empty()) {
-    files.push_back(e.panel.screen);
+  if (const auto* dial = e.payloadIf<game::DialPayload>())
+    for (const char* f : dial->rings) room(f);
+  if (const auto* slider = e.payloadIf<game::SliderPayload>())
+    for (const char* f : slider->strips) room(f);
+  if (const auto* sorting = e.payloadIf<game::SortingPayload>())
+    for (const auto& it : sorting->items) room(it.file);
+  if (e.hasPanel()) {
+    files.push_back(e.panel().screen);
     files.push_back("assets/ok.png");
-    for (const auto& it : e.panel.items)
+    for (const auto& it : e.panel().items)
       for (const char* f : it.pictures) room(f);
   }
   return files;
@@ -79,6 +82,56 @@ TEST(RoomTable, ASecondDeclarationAStrayNumberOrAGapIsAProblem) {
   EXPECT_EQ(t.entries().size(), 2u);
   EXPECT_STREQ(t.find(3)->answer, "12");
   EXPECT_EQ(t.find(0), nullptr);
+}
+
+// A row carries the payload its family's template reads, and no other.
+TEST(RoomTable, ARowWhosePayloadIsNotItsFamilysIsAProblem) {
+  using game::Family;
+  struct Case {
+    Family family;
+    game::FamilyPayload payload;
+    bool fits;
+  };
+  const Case cases[] = {
+      {Family::Dial, game::DialPayload{}, true},
+      {Family::Dial, std::monostate{}, false},
+      {Family::Dial, game::SliderPayload{}, false},
+      {Family::Slider, game::SliderPayload{}, true},
+      {Family::Sorting, game::SortingPayload{}, true},
+      {Family::Sorting, game::PanelPayload{}, false},
+      {Family::Selection, game::PanelPayload{}, true},
+      {Family::Selection, std::monostate{}, false},
+      {Family::PanelView, game::PanelPayload{}, true},
+      {Family::ThreeView, game::PanelPayload{}, true},
+      {Family::ThreeView, std::monostate{}, true},
+      {Family::ThreeView, game::DialPayload{}, false},
+      {Family::CodePad, std::monostate{}, true},
+      {Family::CodePad, game::PanelPayload{}, false},
+      {Family::CloseUp, game::SortingPayload{}, false},
+      {Family::ItemChain, std::monostate{}, true},
+  };
+  for (const Case& c : cases) {
+    game::RoomTable t;
+    t.declare(1, c.family).payload = c.payload;
+    t.close();
+    EXPECT_EQ(t.problems().empty(), c.fits)
+        << "family " << static_cast<int>(c.family) << ", payload " << c.payload.index();
+  }
+}
+
+// The accessors of a family's payload say which room lacks it.
+TEST(RoomTable, AskingARowForAPayloadItLacksNamesTheRoom) {
+  game::RoomEntry e;
+  e.number = 31;
+  e.carry<game::SliderPayload>();
+  EXPECT_NE(e.payloadIf<game::SliderPayload>(), nullptr);
+  EXPECT_EQ(e.payloadIf<game::DialPayload>(), nullptr);
+  try {
+    (void)e.dial();
+    ADD_FAILURE() << "no exception";
+  } catch (const std::logic_error& err) {
+    EXPECT_STREQ(err.what(), "room 31: its row carries no dial");
+  }
 }
 
 // The last row is the final room whatever its number: a room added after it takes that over.
@@ -149,10 +202,10 @@ TEST(RoomTable, EveryRoomIsWholeAndReachable) {
     }
     // A pad that no rectangle slides in, or a rectangle that slides in no pad, is a mistake.
     EXPECT_EQ(padReachable, *e.answer != '\0');
-    for (const game::HitRect& z : e.sorting.zones) EXPECT_TRUE(onScreen(z));
-    if (e.family == game::Family::Sorting) {
-      EXPECT_EQ(e.sorting.items.size(), 4u);
-      EXPECT_TRUE(e.sorting.zones.size() == 2 || e.sorting.zones.size() == 3);
+    if (const auto* sorting = e.payloadIf<game::SortingPayload>()) {
+      for (const game::HitRect& z : sorting->zones) EXPECT_TRUE(onScreen(z));
+      EXPECT_EQ(sorting->items.size(), 4u);
+      EXPECT_TRUE(sorting->zones.size() == 2 || sorting->zones.size() == 3);
     }
   }
 }

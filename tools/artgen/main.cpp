@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
   try {
     art::runRegistrars();
-  } catch (const art::room_files::MissingPiece& e) {
+  } catch (const std::exception& e) {  // a piece a row lacks, its family's payload too
     std::fprintf(stderr, "artgen: %s\n", e.what());
     return 1;
   }

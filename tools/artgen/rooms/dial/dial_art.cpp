@@ -171,7 +171,7 @@ void paintFace(cairo_t* cr, const Room& room) {
 rings::Dial dialOf(const Room& room) {
   rings::Dial d;
   d.dir = "assets/doors/door" + std::to_string(room.number) + "/";
-  for (int k = 0; k < 4; ++k) d.file[k] = room.row().dial.rings[k];
+  for (int k = 0; k < 4; ++k) d.file[k] = room.row().dial().rings[k];
   d.drawnAt = rings::drawnAt(room.number);
   const Room* r = &room;
   d.face = [r](cairo_t* cr) { paintFace(cr, *r); };
@@ -205,7 +205,7 @@ void paintRoom(cairo_t* cr, const Room& room, bool open) {
     cairo_arc(cr, cx, cy, r + 5, 0, 2 * kPi);
     fillOutline(cr, darker(room.face.bezel, 0.15), darker(room.face.bezel, 0.6), 1.8);
     std::array<double, 4> angles;
-    for (int k = 0; k < 4; ++k) angles[k] = room.row().dial.start[k];
+    for (int k = 0; k < 4; ++k) angles[k] = room.row().dial().start[k];
     rings::paintDial(cr, dialOf(room), angles, cx, cy, r);
   }
   roomFinish(cr);

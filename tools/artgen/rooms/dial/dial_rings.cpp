@@ -130,19 +130,19 @@ std::string roomDir(int number) {
 
 std::array<std::string, 4> ringFiles(int number) {
   std::array<std::string, 4> files;
-  for (int k = 0; k < 4; ++k) files[k] = room_files::rowOf(number).dial.rings[k];
+  for (int k = 0; k < 4; ++k) files[k] = room_files::rowOf(number).dial().rings[k];
   return files;
 }
 
 std::array<double, 4> startAngles(int number) {
   std::array<double, 4> a;
-  for (int k = 0; k < 4; ++k) a[k] = room_files::rowOf(number).dial.start[k];
+  for (int k = 0; k < 4; ++k) a[k] = room_files::rowOf(number).dial().start[k];
   return a;
 }
 
 std::array<double, 4> drawnAt(int number) {
   std::array<double, 4> a;
-  for (int k = 0; k < 4; ++k) a[k] = -room_files::rowOf(number).dial.inLine[k];
+  for (int k = 0; k < 4; ++k) a[k] = -room_files::rowOf(number).dial().inLine[k];
   return a;
 }
 

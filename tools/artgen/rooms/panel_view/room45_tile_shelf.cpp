@@ -180,7 +180,7 @@ static art::Registrar registrar([] {
   art::picture(viewPath(kRoom, 0), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, false); });
   art::picture(viewPath(kRoom, 1), kRoomW, kRoomH, zoomView);
   art::picture(exitViewPath(kRoom), kRoomW, kRoomH, [](cairo_t* cr) { mainView(cr, true); });
-  const game::PanelItem& slot = row(kRoom).panel.items.at(0);
+  const game::PanelItem& slot = row(kRoom).panel().items.at(0);
   for (int i = 0; i < 3; ++i)
     art::picture(roomPath(kRoom, slot.pictures.at(i)), 50, 50,
                  [i](cairo_t* cr) { tile(cr, i, 0, 0, 50); });

@@ -120,7 +120,7 @@ void screen(cairo_t* cr) {
 static art::Registrar registrar([] {
   art::picture(mainViewPath(14), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, false); });
   art::picture(exitViewPath(14), kRoomW, kRoomH, [](cairo_t* cr) { view(cr, true); });
-  art::picture(art::room_files::rowOf(14).panel.screen, 320, 187, screen);
+  art::picture(art::room_files::rowOf(14).panel().screen, 320, 187, screen);
 });
 
 }  // namespace

@@ -47,7 +47,7 @@ std::string roomDir(int number) {
 
 std::array<std::string, 4> stripFiles(int number) {
   std::array<std::string, 4> files;
-  for (int k = 0; k < 4; ++k) files[k] = room_files::rowOf(number).slider.strips[k];
+  for (int k = 0; k < 4; ++k) files[k] = room_files::rowOf(number).slider().strips[k];
   return files;
 }
 

@@ -192,7 +192,7 @@ void view(cairo_t* cr, bool open) {
     hangingLamp(cr, 160, 40, 54, true);
     // Door under the long shelf, between the two cupboards.
     door(cr, 124, 142, 72, floorTop - 142, DoorStyle::Glass, open, pal::honey);
-    art::sorting::restShelf(cr, art::room_files::rowOf(8).sorting.restY, 22, 278, pal::walnut);
+    art::sorting::restShelf(cr, art::room_files::rowOf(8).sorting().restY, 22, 278, pal::walnut);
 
     // Left: the dish cupboard, a plate on its sign and plates in its rack.
     const Zone left = art::sorting::zoneOf(8, game::Bin::Left);

@@ -204,7 +204,7 @@ void view(cairo_t* cr, bool open) {
     // tops of the four tiles come to rest, so nothing of it sits behind them.
     window(cr, 22, 14, 56, 42, false, pal::rust);
     door(cr, 124, 142, 72, floorTop - 142, DoorStyle::Plank, open, pal::walnut);
-    art::sorting::restShelf(cr, art::room_files::rowOf(20).sorting.restY, 22, 278, pal::walnut);
+    art::sorting::restShelf(cr, art::room_files::rowOf(20).sorting().restY, 22, 278, pal::walnut);
     // Left: the grape basket. Right: the basket for anything orange.
     art::sorting::binIn(
         cr, art::sorting::zoneOf(20, game::Bin::Left), art::sorting::BinStyle::Basket,

@@ -268,7 +268,7 @@ void view(cairo_t* cr, bool open) {
     window(cr, 12, 20, 44, 40, false, rgb(0x6A3A20));
     window(cr, 264, 20, 44, 40, false, rgb(0x6A3A20));
     door(cr, 132, 140, 56, floorTop - 140, DoorStyle::Plank, open, rgb(0x8A5A30));
-    art::sorting::restShelf(cr, art::room_files::rowOf(25).sorting.restY, 22, 278, rgb(0x5A3A20));
+    art::sorting::restShelf(cr, art::room_files::rowOf(25).sorting().restY, 22, 278, rgb(0x5A3A20));
     // Left: the coop, clear of the open door's leaf. Right: the hay trough, inside its drop
     // zone (x 170-300) but pushed to the zone's right, so that it and its hay start right of
     // the door frame (x 132-188) and the open doorway stays clear.

@@ -204,7 +204,7 @@ void view(cairo_t* cr, bool open) {
     window(cr, 18, 16, 60, 50, false, rgb(0x5A6A70));
     window(cr, 242, 16, 60, 50, false, rgb(0x5A6A70));
     door(cr, 140, 140, 64, floorTop - 140, DoorStyle::Plank, open, rgb(0x6A4A30));
-    art::sorting::restShelf(cr, art::room_files::rowOf(38).sorting.restY, 22, 278, pal::walnut);
+    art::sorting::restShelf(cr, art::room_files::rowOf(38).sorting().restY, 22, 278, pal::walnut);
     // Left: the wooden crate, low enough to stay clear of the open door's leaf. Right: the
     // steel tub.
     art::sorting::binAt(cr, 12, 262, 124, 80, art::sorting::BinStyle::Crate, pal::honey, woodSign);

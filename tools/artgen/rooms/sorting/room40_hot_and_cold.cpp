@@ -287,7 +287,7 @@ void view(cairo_t* cr, bool open) {
     // The door stands in the right-hand corner, clear of the rail, hinged on its right so
     // that its leaf swings out over the corner.
     doorHingedRight(cr, 268, 36, 50, floorTop - 36, DoorStyle::Panelled, open, rgb(0x7A9A8A));
-    hookRail(cr, art::room_files::rowOf(40).sorting.restY);
+    hookRail(cr, art::room_files::rowOf(40).sorting().restY);
     // Left: the copper pot over the fire, inside its zone; right: the ice chest.
     const game::HitRect left = art::sorting::zoneOf(40, game::Bin::Left);
     art::sorting::binAt(

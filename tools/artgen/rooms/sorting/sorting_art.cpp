@@ -240,10 +240,10 @@ void chest(cairo_t* cr, double x, double y, double w, double h, Colour body) {
 // ------------------------------------------------------------------ files
 
 std::string itemPath(int number, int item) {
-  return roomPath(number, room_files::rowOf(number).sorting.items.at(item - 1).file);
+  return roomPath(number, room_files::rowOf(number).sorting().items.at(item - 1).file);
 }
 Zone zoneOf(int number, game::Bin bin) {
-  const auto& zones = room_files::rowOf(number).sorting.zones;
+  const auto& zones = room_files::rowOf(number).sorting().zones;
   switch (bin) {
     case game::Bin::Left:
       return zones.front();
@@ -255,7 +255,7 @@ Zone zoneOf(int number, game::Bin bin) {
   return Zone{};
 }
 double restYOf(int number) {
-  return room_files::rowOf(number).sorting.restY;
+  return room_files::rowOf(number).sorting().restY;
 }
 
 // ------------------------------------------------------------------ declaring
@@ -268,7 +268,9 @@ void declareViews(int number, std::function<void(cairo_t*, bool open)> view) {
 
 void declareItem(int number, int item, std::function<void(cairo_t*)> paint, Colour ground) {
   const game::RoomEntry* e = row(number);
-  if (item < 1 || item > int(e->sorting.items.size()))
+  const auto* sorting = e ? e->payloadIf<game::SortingPayload>() : nullptr;
+  if (!sorting) throw room_files::MissingPiece(number, "its row carries no sorting items");
+  if (item < 1 || item > int(sorting->items.size()))
     throw room_files::MissingPiece(number, "its row has no sorting item " + std::to_string(item));
   art::picture(itemPath(number, item), kItemSize, kItemSize, [paint, ground](cairo_t* cr) {
     const double s = kItemSize;
