@@ -235,4 +235,26 @@ TEST(ColourCues, ThePanelsColoursShowTheLampsSigns) {
   }
 }
 
+// Room 3's panel answers the niche with the same shapes, left to right: the shape the answer
+// position of each item shows is the one its niche colour is declared as.
+TEST(ColourCues, RoomThreesPanelShapesAreTheNichesShapes) {
+  menus_test::GameRun g({menus_test::settingsWith({}), "desktop", false, "level3"});
+  const game::RoomEntry* room = game::findRoom(3);
+  ASSERT_NE(room, nullptr);
+  auto panel = game::getPuzzle(room->panel(), 3);
+  const std::vector<Declared> niche =
+      readColourSets(kBuild / "colour_sets/assets/doors/door3/3_Door.jpg.txt");
+  ASSERT_EQ(niche.size(), panel->items().size());
+  for (size_t i = 0; i < niche.size(); ++i) {
+    const auto& item = panel->items()[i];
+    ASSERT_EQ(item.row->kind, game::PanelItemKind::CycleShape);
+    // Position k shows value k - 1 (position 1 shows nothing).
+    const qm::DisplayObject& shown = *item.values[item.row->answer - 2];
+    const ColourCue drawn = shown.kind() == qm::Kind::Rect     ? ColourCue::Square
+                            : shown.kind() == qm::Kind::Circle ? ColourCue::Circle
+                                                               : ColourCue::Triangle;
+    EXPECT_EQ(drawn, niche[i].cue) << "item " << i + 1;
+  }
+}
+
 }  // namespace
