@@ -523,8 +523,10 @@ void FocusRing::draw(DrawList& out) const {
   FocusTarget t;
   if (!current(&t)) return;
   if (auto item = carried_.lock()) {
+    // The item in hand: a thinner ring of the same two colours.
     Box held = boundsOf(*item);
-    frame(out, {held.x - 2, held.y - 2, held.w + 4, held.h + 4}, 2, kLight);
+    frame(out, {held.x - 3, held.y - 3, held.w + 6, held.h + 6}, 3, kDark);
+    frame(out, {held.x - 2, held.y - 2, held.w + 4, held.h + 4}, 1.5f, kLight);
   }
   if (t.spot < 0 && t.object->kind() == Kind::Circle) {
     Point c = t.object->worldPosition();
