@@ -50,7 +50,11 @@ async function firstFrames(browser, url) {
     const context = await newPhoneContext(browser);
     const page = await context.newPage();
     await page.goto(url);
-    await page.waitForFunction(() => window.quillmere?.ready === true, null, { timeout: 60000 });
+    await page.waitForFunction(
+      () => window.quillmere?.ready === true && window.quillmere.firstFrameAt !== undefined,
+      null,
+      { timeout: 60000 },
+    );
     times.push(await page.evaluate(() => window.quillmere.firstFrameAt));
     playable.push(await page.evaluate(() => window.quillmere.timeline.gameStarted));
     await context.close();

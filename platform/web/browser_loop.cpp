@@ -70,6 +70,9 @@ int runInBrowser(Engine& engine, SdlScreen& screen, const WindowOptions& opt) {
   SDL_AddEventWatch(wake, nullptr);
   emscripten_set_main_loop(frame, 0, false);
   moving();
+  // The first frame now, while main still runs, rather than at the second display refresh
+  // after it: the menu is built, and nothing is gained by waiting.
+  frame();
   return 0;
 }
 
