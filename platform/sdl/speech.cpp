@@ -98,34 +98,42 @@ class EspeakVoice {
 }  // namespace
 
 struct DesktopSpeech::Voices {
+  SdlAudio* audio = nullptr;
+  bool opened = false;
 #ifdef QM_HAVE_SPEECHD
   SPDConnection* service = nullptr;
 #endif
 #ifdef QM_HAVE_ESPEAK
   std::unique_ptr<EspeakVoice> espeak;
 #endif
+
+  // At the first line, not at start: a player who never turns reading aloud on pays nothing
+  // for it, and the first frame waits for no voice.
+  void open() {
+    if (opened) return;
+    opened = true;
+#ifdef QM_HAVE_SPEECHD
+    char* error = nullptr;
+    // Only a service that runs already: one started for us would speak with no voice the
+    // player chose.
+    service = spd_open2("quillmere", "main", nullptr, SPD_MODE_THREADED, nullptr, 0, &error);
+    free(error);
+    if (service) return;
+#endif
+#ifdef QM_HAVE_ESPEAK
+    if (audio && sdl::kWorkerThreads) {
+      const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+      if (rate > 0) {
+        espeak_SetSynthCallback(collectSamples);
+        espeak = std::make_unique<EspeakVoice>(audio, rate);
+      }
+    }
+#endif
+  }
 };
 
 DesktopSpeech::DesktopSpeech(SdlAudio* audio, Log* log) : voices_(std::make_unique<Voices>()) {
-#ifdef QM_HAVE_SPEECHD
-  char* error = nullptr;
-  // Only a service that runs already: one started for us would speak with no voice the
-  // player chose.
-  voices_->service = spd_open2("quillmere", "main", nullptr, SPD_MODE_THREADED, nullptr, 0, &error);
-  free(error);
-  if (voices_->service) return;
-#endif
-#ifdef QM_HAVE_ESPEAK
-  if (audio && sdl::kWorkerThreads) {
-    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
-    if (rate > 0) {
-      espeak_SetSynthCallback(collectSamples);
-      voices_->espeak = std::make_unique<EspeakVoice>(audio, rate);
-      return;
-    }
-  }
-#endif
-  (void)audio;
+  voices_->audio = audio;
   (void)log;
 }
 
@@ -136,6 +144,7 @@ DesktopSpeech::~DesktopSpeech() {
 }
 
 void DesktopSpeech::say(const std::string& text, bool interrupt) {
+  voices_->open();
 #ifdef QM_HAVE_SPEECHD
   if (voices_->service) {
     if (interrupt) spd_cancel(voices_->service);
