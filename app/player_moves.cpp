@@ -398,6 +398,18 @@ void panelMoves(RoomScene& room, std::vector<Move>* out) {
 
 // ---- the dial's rings and the strips
 
+// Where the rings and strips are tried: in line (the row's inLine), and a few places off it.
+constexpr float kRingsOff[] = {90, 180};
+constexpr float kStripsOff[] = {-kStripStep, kStripStep};
+
+// Degrees from `from` to `to` the short way round, in (-180, 180].
+float shortTurn(float from, float to) {
+  float d = std::fmod(to - from, 360.f);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
+
 void dialMoves(RoomScene& room, std::vector<Move>* out) {
   qm::DisplayObject* ok = named(room, "dial OK");
   if (!ok) return;
@@ -405,19 +417,30 @@ void dialMoves(RoomScene& room, std::vector<Move>* out) {
   for (int k = 0; k < 4; ++k) {
     if (!dial.movable[k]) continue;
     qm::Picture* ring = pictureOf(room, asset_contract::roomFile(room.number(), dial.rings[k]));
-    qm::DisplayObject* outer = named(room, "dial backdrop");
+    qm::Picture* outer = pictureOf(room, asset_contract::roomFile(room.number(), dial.rings[0]));
     if (!ring || !outer) continue;
-    qm::Point c = ring->worldPosition();
-    const float radius = ring->width / 2 * (kCircleScale[k] + kCircleScale[k + 1]) / 2;
-    std::vector<qm::Point> path;
-    for (int a = -90; a <= 0; a += 10) {
-      double rad = a * M_PI / 180;
-      path.push_back({static_cast<float>(c.x + radius * std::cos(rad)),
-                      static_cast<float>(c.y + radius * std::sin(rad))});
+    const qm::Point c = ring->worldPosition();
+    // A finger between this ring's touch circle and the next one in (their radii are parts of
+    // the outer ring's), from the top round.
+    const float radius = outer->width / 2 * (kCircleScale[k] + kCircleScale[k + 1]) / 2;
+    std::vector<std::pair<float, std::string>> targets{{dial.inLine[k], "into line"}};
+    for (float off : kRingsOff)
+      targets.push_back(
+          {dial.inLine[k] + off, std::to_string(static_cast<int>(off)) + " degrees off the line"});
+    for (const auto& [angle, where] : targets) {
+      const float turn = shortTurn(ring->rotation, angle);
+      if (std::fabs(turn) < 0.5f) continue;
+      std::vector<qm::Point> path;
+      const int steps = std::max(2, static_cast<int>(std::ceil(std::fabs(turn) / 10)));
+      for (int i = 0; i <= steps; ++i) {
+        double rad = (-90 + turn * i / steps) * M_PI / 180;
+        path.push_back({static_cast<float>(c.x + radius * std::cos(rad)),
+                        static_cast<float>(c.y + radius * std::sin(rad))});
+      }
+      path.push_back(path.back());
+      out->push_back(
+          {Move::Overlay, "turn ring " + std::to_string(k + 1) + " " + where, dragAlong(path)});
     }
-    path.push_back(path.back());
-    out->push_back(
-        {Move::Overlay, "turn ring " + std::to_string(k + 1) + " a quarter turn", dragAlong(path)});
   }
   qm::Point c = centreOf(*ok);
   out->push_back({Move::Overlay, "tap OK under the dial", tapAt(c.x, c.y)});
@@ -431,14 +454,21 @@ void stripMoves(RoomScene& room, std::vector<Move>* out) {
     if (!slider.movable[k]) continue;
     qm::DisplayObject* strip = named(room, "strip " + std::to_string(k + 1));
     if (!strip) continue;
-    qm::Point c = strip->worldPosition();
+    const qm::Point c = strip->worldPosition();
     // A point of the strip, on the screen and above the OK button.
     qm::Point from{c.x, std::clamp(170.f, c.y - 140, c.y + 140)};
     from.y = std::clamp(from.y, 10.f, 330.f);
-    for (float dy : {-kStripStep, kStripStep})
-      out->push_back({Move::Overlay,
-                      "slide strip " + std::to_string(k + 1) + (dy < 0 ? " up" : " down"),
+    std::vector<std::pair<float, std::string>> targets{{slider.inLine[k], "into line"}};
+    for (float off : kStripsOff)
+      targets.push_back({slider.inLine[k] + off, std::to_string(static_cast<int>(std::fabs(off))) +
+                                                     (off < 0 ? " above" : " below") +
+                                                     " the line"});
+    for (const auto& [y, where] : targets) {
+      const float dy = y - c.y;
+      if (std::fabs(dy) < 0.5f) continue;
+      out->push_back({Move::Overlay, "slide strip " + std::to_string(k + 1) + " " + where,
                       dragLine(from, {from.x, from.y + dy})});
+    }
   }
   qm::Point c = centreOf(*ok);
   out->push_back({Move::Overlay, "tap OK under the strips", tapAt(c.x, c.y)});

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "app/game_host.h"
+#include "game/globals.h"
+#include "rooms/framework/room_scene.h"
 #include "rooms/table/room_table.h"
 
 namespace {
@@ -102,5 +105,60 @@ TEST_P(RoomCheckerTest, FindsWhatLeavesThePlayerStuck) {
 
 INSTANTIATE_TEST_SUITE_P(BrokenRows, RoomCheckerTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The checker's ring moves turn the ring they name, and that ring alone, into line: in every
+// dial room of the table, each "turn ring K into line" leaves ring K at its row's inLine.
+TEST(PlayerMoves, RingMovesTurnTheRingTheyNameIntoLine) {
+  const auto docs =
+      std::filesystem::temp_directory_path() / ("qm-player-moves-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(docs);
+  HostOptions o;
+  o.documentsDir = docs.string();
+  o.assetRoot = QM_BUILD_DIR;
+  o.adsFill = false;
+  o.quiet = true;
+  GameHost host(o);
+  ASSERT_FALSE(host.alreadyRunning());
+  qm::Engine& e = host.engine();
+  int turned = 0;
+  for (const RoomEntry& entry : roomTable().entries()) {
+    if (entry.family != Family::Dial) continue;
+    SCOPED_TRACE("room " + std::to_string(entry.number));
+    globals().levelInPlay = entry.number;
+    e.scenes().gotoScene("level" + std::to_string(entry.number));
+    settle(e);
+    auto* room = dynamic_cast<RoomScene*>(e.scenes().current());
+    ASSERT_NE(room, nullptr);
+    for (const Move& m : movesIn(*room))
+      if (m.says.find("the dial opens") != std::string::npos) play(e, m);
+    for (int k = 0; k < 4; ++k) {
+      const std::string name = "turn ring " + std::to_string(k + 1) + " into line";
+      for (const Move& m : movesIn(*room)) {
+        if (m.says != name) continue;
+        play(e, m);
+        ++turned;
+      }
+    }
+    // Every movable ring is now in line; the fixed ones kept their angles.
+    qm::walk(room->view(), [&](qm::DisplayObject& obj, int) {
+      if (obj.kind() != qm::Kind::Picture) return;
+      const std::string& path = static_cast<qm::Picture&>(obj).path();
+      for (int k = 0; k < 4; ++k) {
+        if (path != "assets/doors/door" + std::to_string(entry.number) + "/" + entry.dial.rings[k])
+          continue;
+        const float want = entry.dial.movable[k] ? entry.dial.inLine[k]
+                                                 : entry.dial.start[k] + entry.dial.atOpening[k];
+        const float off = std::remainder(obj.rotation - want, 360.f);
+        EXPECT_NEAR(off, 0, 0.5) << "ring " << k + 1 << " at " << obj.rotation;
+      }
+    });
+  }
+  EXPECT_GT(turned, 10);
+  std::filesystem::remove_all(docs);
+}
 
 }  // namespace
