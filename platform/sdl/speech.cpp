@@ -3,9 +3,11 @@
 // such service runs, espeak-ng renders each line into samples on a thread of its own, and the
 // game's audio plays them. Either library may be missing at build time.
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <mutex>
@@ -23,6 +25,21 @@
 namespace qm {
 
 namespace {
+
+#ifdef QM_HAVE_SPEECHD
+// Where speech-dispatcher listens: the address it is told to use, else its socket in the
+// session's runtime folder (or, without one, the user's cache).
+bool speechServiceRuns() {
+  if (const char* address = std::getenv("SPEECHD_ADDRESS"); address && *address) return true;
+  std::string socket;
+  if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run)
+    socket = std::string(run) + "/speech-dispatcher/speechd.sock";
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    socket = std::string(home) + "/.cache/speech-dispatcher/speechd.sock";
+  struct stat st {};
+  return !socket.empty() && ::stat(socket.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
+}
+#endif
 
 #ifdef QM_HAVE_ESPEAK
 // espeak-ng keeps one voice per process and calls back with the samples it makes.
@@ -113,12 +130,14 @@ struct DesktopSpeech::Voices {
     if (opened) return;
     opened = true;
 #ifdef QM_HAVE_SPEECHD
-    char* error = nullptr;
-    // Only a service that runs already: one started for us would speak with no voice the
-    // player chose.
-    service = spd_open2("quillmere", "main", nullptr, SPD_MODE_THREADED, nullptr, 0, &error);
-    free(error);
-    if (service) return;
+    // Only a service that runs already (its socket is there): one started for us would speak
+    // with no voice the player chose.
+    if (speechServiceRuns()) {
+      char* error = nullptr;
+      service = spd_open2("quillmere", "main", nullptr, SPD_MODE_THREADED, nullptr, 0, &error);
+      free(error);
+      if (service) return;
+    }
 #endif
 #ifdef QM_HAVE_ESPEAK
     if (audio && sdl::kWorkerThreads) {
