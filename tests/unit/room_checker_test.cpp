@@ -148,10 +148,12 @@ TEST(PlayerMoves, RingMovesTurnTheRingTheyNameIntoLine) {
       if (obj.kind() != qm::Kind::Picture) return;
       const std::string& path = static_cast<qm::Picture&>(obj).path();
       for (int k = 0; k < 4; ++k) {
-        if (path != "assets/doors/door" + std::to_string(entry.number) + "/" + entry.dial.rings[k])
+        if (path !=
+            "assets/doors/door" + std::to_string(entry.number) + "/" + entry.dial().rings[k])
           continue;
-        const float want = entry.dial.movable[k] ? entry.dial.inLine[k]
-                                                 : entry.dial.start[k] + entry.dial.atOpening[k];
+        const float want = entry.dial().movable[k]
+                               ? entry.dial().inLine[k]
+                               : entry.dial().start[k] + entry.dial().atOpening[k];
         const float off = std::remainder(obj.rotation - want, 360.f);
         EXPECT_NEAR(off, 0, 0.5) << "ring " << k + 1 << " at " << obj.rotation;
       }
