@@ -246,7 +246,10 @@ int GameHost::runWindow(const std::string& recordPath, bool exitAfterFirstFrame)
   return qm::web::runInBrowser(*engine_, *backend_->sdl->window, w);
 #else
   w.storage = storage_.get();
-  return qm::runWindow(*engine_, *backend_->sdl->window, w);
+  const int code = qm::runWindow(*engine_, *backend_->sdl->window, w);
+  // The game ends here; its sound device needs no closing.
+  backend_->sdl->audio->leaveOpenAtExit();
+  return code;
 #endif
 }
 

@@ -1,19 +1,16 @@
-// Sound on SDL's audio device, with a small mixer of our own: a handful of channels, each
-// playing a short sound decoded whole or a stream decoded as it plays, at its own volume.
-// SDL_mixer did the same with a dozen decoder libraries the game never uses, loaded at
-// every start. The device opens and closes on threads of their own, so neither the first
-// frame nor the end of the game waits for the sound system.
+// Sound through SDL_mixer: its channels play the short sounds (decoded whole by our own
+// decoders, handed over as raw samples), and its music hook plays a stream, decoded piece by
+// piece as the device asks, so a loop runs from its last sample into its first. SDL_mixer's
+// own decoders are never used: it opens the device, mixes and keeps the channels' rules.
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
-#include <condition_variable>
+#include <atomic>
 #include <cstring>
 #include <fstream>
-#include <functional>
-#include <future>
 #include <mutex>
 #include <sstream>
-#include <thread>
 
 #include "platform/sdl/sdl_internal.h"
 #include "platform/sdl/sound_stream.h"
@@ -23,31 +20,15 @@ namespace qm {
 namespace {
 
 constexpr int kMinChannels = 8;
-constexpr int kMaxVolume = 128;  // SDL_MixAudioFormat's full volume
+// SDL's ids of devices opened by name start at 2 (1 is the old single-device API's).
+constexpr SDL_AudioDeviceID kFirstDeviceId = 2, kLastDeviceId = 32;
 
-// Runs f(core) on a thread of SDL's own, left to end by itself: SDL frees what it keeps for
-// a thread only for threads it made.
-template <typename Core>
-void detached(void (*f)(std::shared_ptr<Core>), std::shared_ptr<Core> core, const char* name) {
-  struct Call {
-    void (*f)(std::shared_ptr<Core>);
-    std::shared_ptr<Core> core;
-  };
-  auto* call = new Call{f, std::move(core)};
-  SDL_Thread* t = SDL_CreateThread(
-      [](void* data) {
-        std::unique_ptr<Call> c(static_cast<Call*>(data));
-        c->f(std::move(c->core));
-        return 0;
-      },
-      name, call);
-  if (t) {
-    SDL_DetachThread(t);
-    return;
-  }
-  // No thread to be had: done here and now instead.
-  std::unique_ptr<Call> c(call);
-  c->f(std::move(c->core));
+// The ids of the devices open now, as a bit set.
+uint64_t openDevices() {
+  uint64_t open = 0;
+  for (SDL_AudioDeviceID id = kFirstDeviceId; id <= kLastDeviceId; ++id)
+    if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) open |= uint64_t(1) << id;
+  return open;
 }
 
 std::shared_ptr<const std::string> readFile(const std::string& path) {
@@ -58,43 +39,27 @@ std::shared_ptr<const std::string> readFile(const std::string& path) {
   return std::make_shared<const std::string>(ss.str());
 }
 
-// One device at a time in the process: a new one opens only once the last has closed. Never
-// freed, so a thread still closing a device at the very end of the process finds it intact.
-struct DeviceSlot {
-  std::mutex m;
-  std::condition_variable cv;
-  bool busy = false;
-};
-DeviceSlot& deviceSlot() {
-  static auto* slot = new DeviceSlot;
-  return *slot;
-}
-
-// The device's format: 16-bit samples always (SDL converts if the hardware differs), at the
-// rate and channel count it gave.
-struct DeviceFormat {
-  bool open = false;
+// What the device plays: its sample format, rate and channel count.
+struct DeviceSpec {
+  Uint16 format = AUDIO_S16SYS;
   int rate = 0, channels = 0;
 };
 
-// The whole sound at the device's rate and channel count.
-bool decodeForDevice(std::shared_ptr<const std::string> bytes, SoundFormat format,
-                     const DeviceFormat& dev, std::vector<uint8_t>& out) {
+// Interleaved 16-bit samples at (rate, channels) into the device's format.
+bool toDevice(const int16_t* pcm, size_t samples, int channels, int rate, const DeviceSpec& dev,
+              std::vector<uint8_t>& out) {
   out.clear();
-  auto decoder = openSoundDecoder(std::move(bytes), format);
-  std::vector<int16_t> pcm;
-  if (!decoder || !decodeWhole(*decoder, pcm)) return false;
-  const size_t len = pcm.size() * sizeof(int16_t);
-  if (decoder->rate() == dev.rate && decoder->channels() == dev.channels) {
+  const size_t len = samples * sizeof(int16_t);
+  if (len == 0) return false;
+  if (dev.format == AUDIO_S16SYS && rate == dev.rate && channels == dev.channels) {
     out.resize(len);
-    std::memcpy(out.data(), pcm.data(), len);
+    std::memcpy(out.data(), pcm, len);
     return true;
   }
-  SDL_AudioStream* cvt =
-      SDL_NewAudioStream(AUDIO_S16SYS, Uint8(decoder->channels()), decoder->rate(), AUDIO_S16SYS,
-                         Uint8(dev.channels), dev.rate);
+  SDL_AudioStream* cvt = SDL_NewAudioStream(AUDIO_S16SYS, Uint8(channels), rate, dev.format,
+                                            Uint8(dev.channels), dev.rate);
   if (!cvt) return false;
-  bool ok = SDL_AudioStreamPut(cvt, pcm.data(), int(len)) == 0 && SDL_AudioStreamFlush(cvt) == 0;
+  bool ok = SDL_AudioStreamPut(cvt, pcm, int(len)) == 0 && SDL_AudioStreamFlush(cvt) == 0;
   if (ok) {
     out.resize(size_t(SDL_AudioStreamAvailable(cvt)));
     ok = SDL_AudioStreamGet(cvt, out.data(), int(out.size())) == int(out.size());
@@ -103,333 +68,171 @@ bool decodeForDevice(std::shared_ptr<const std::string> bytes, SoundFormat forma
   return ok && !out.empty();
 }
 
+// Samples SDL_mixer plays from our memory: the chunk points into pcm and never frees it.
+struct RawChunk {
+  std::vector<uint8_t> pcm;
+  Mix_Chunk* chunk = nullptr;
+  RawChunk() = default;
+  RawChunk(const RawChunk&) = delete;
+  RawChunk& operator=(const RawChunk&) = delete;
+  ~RawChunk() {
+    if (chunk) Mix_FreeChunk(chunk);
+  }
+  bool make() {
+    chunk = pcm.empty() ? nullptr : Mix_QuickLoad_RAW(pcm.data(), Uint32(pcm.size()));
+    return chunk != nullptr;
+  }
+};
+
 struct Sound {
   std::string path;
   bool stream = false;
   SoundFormat format = SoundFormat::Aac;
-  std::shared_ptr<const std::string> bytes;  // the file, for streams
-  // Short sounds: the decoding under way, then what it made, in the device's format.
-  std::future<bool> decoding;
-  bool decoded = false;
-  std::vector<uint8_t> pcm;
-};
-
-struct Channel {
-  int volume = kMaxVolume;
-  bool active = false;
-  bool loop = false;
-  const std::vector<uint8_t>* pcm = nullptr;  // a short sound, or
-  std::vector<uint8_t> own;  // samples handed over whole (speech), which pcm then points at
-  size_t at = 0;
-  std::unique_ptr<SoundStream> stream;  // a stream
+  std::shared_ptr<const std::string> bytes;  // the file; a short sound's until decoded
+  std::unique_ptr<RawChunk> decoded;         // a short sound, once first played
 };
 
 }  // namespace
 
-// Everything the device side keeps, shared by the game's SdlAudio and the threads that open
-// and close the device. `m` guards all of it against the game and those threads; the
-// channels are also the audio callback's, so changing them takes the device's lock as well.
-struct SdlAudio::Core {
-  enum class State { Opening, Open, Silent };
-
+// SDL_mixer is one per process; so is this. `m` guards what the game's thread and a speech
+// worker share; the music hook's stream is handed over only while the hook is off, which
+// SDL_mixer switches under the device's lock.
+struct SdlAudio::Mixer {
   std::mutex m;
-  State state = State::Opening;
-  std::string problem;   // why it is silent, until it is logged
-  bool closing = false;  // the SdlAudio has gone
-  std::promise<DeviceFormat> formatPromise;
-  // What the device turned out to be, once the opener has tried.
-  std::shared_future<DeviceFormat> opened = formatPromise.get_future().share();
-  DeviceFormat dev;
-  SDL_AudioDeviceID device = 0;
-  int reserved = 0;
+  DeviceSpec dev;
+  SDL_AudioDeviceID device = 0;  // the device SDL_mixer opened, when it could be told
+  bool leftOpen = false;
   std::vector<std::unique_ptr<Sound>> sounds;
   std::unordered_map<std::string, int> byPath;
-  std::vector<Channel> channels = std::vector<Channel>(kMinChannels);
-  std::vector<uint8_t> scratch;  // the audio callback's
-  // Asked for while the device opens; done in order once it is open.
-  std::vector<std::function<void()>> pending;
-  // Channels asked to play while the device opens (what playing() says meanwhile).
-  std::vector<bool> asked = std::vector<bool>(kMinChannels, false);
+  // Samples handed over whole (speech), one per game channel that played some.
+  std::unordered_map<int, std::unique_ptr<RawChunk>> own;
+  // The stream on the music hook, and the game channel it plays on (0: none).
+  std::unique_ptr<SoundStream> stream;
+  int streamChannel = 0;
+  std::atomic<int> streamVolume{MIX_MAX_VOLUME};
+  std::vector<uint8_t> scratch;  // the hook's
 
-  ~Core() {
-    for (auto& s : sounds)
-      if (s->decoding.valid()) s->decoding.wait();
+  // The audio thread: the stream at its channel's volume onto the silence SDL_mixer gives.
+  static void SDLCALL hook(void* self, Uint8* out, int len) {
+    auto* mx = static_cast<Mixer*>(self);
+    if (!mx->stream || mx->stream->finished()) return;
+    if (mx->scratch.size() < size_t(len)) mx->scratch.resize(size_t(len));
+    mx->stream->fill(mx->scratch.data(), len);
+    SDL_MixAudioFormat(out, mx->scratch.data(), mx->dev.format, Uint32(len), mx->streamVolume);
   }
 
-  // The audio thread: every active channel, at its volume, onto silence.
-  static void SDLCALL mix(void* self, Uint8* out, int len) {
-    auto* core = static_cast<Core*>(self);
-    std::memset(out, 0, size_t(len));
-    if (core->scratch.size() < size_t(len)) core->scratch.resize(size_t(len));
-    uint8_t* buf = core->scratch.data();
-    for (Channel& ch : core->channels) {
-      if (!ch.active) continue;
-      if (ch.stream) {
-        ch.stream->fill(buf, len);
-        if (ch.stream->finished()) ch.active = false;
-      } else {
-        size_t done = 0;
-        while (done < size_t(len) && ch.pcm && !ch.pcm->empty()) {
-          const size_t n = std::min(size_t(len) - done, ch.pcm->size() - ch.at);
-          std::memcpy(buf + done, ch.pcm->data() + ch.at, n);
-          done += n;
-          ch.at += n;
-          if (ch.at < ch.pcm->size()) continue;
-          ch.at = 0;
-          if (!ch.loop) break;
-        }
-        std::memset(buf + done, 0, size_t(len) - done);
-        if (!ch.loop && ch.at == 0) ch.active = false;
-      }
-      SDL_MixAudioFormat(out, buf, AUDIO_S16SYS, Uint32(len), ch.volume);
-    }
+  // The rest runs with `m` held.
+
+  void ensureChannel(int channel) {
+    if (channel > Mix_AllocateChannels(-1)) Mix_AllocateChannels(channel);
   }
 
-  // Runs on a thread of its own.
-  static void open(std::shared_ptr<Core> core) {
-    DeviceSlot& slot = deviceSlot();
-    {
-      std::unique_lock<std::mutex> lock(slot.m);
-      slot.cv.wait(lock, [&] { return !slot.busy; });
-      slot.busy = true;
-    }
-    DeviceFormat s;
-    std::string problem;
-    SDL_AudioDeviceID device = 0;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      problem = std::string("audio: silent, no audio: ") + SDL_GetError();
-    } else {
-      SDL_AudioSpec want{}, have{};
-      want.freq = 44100;
-      want.format = AUDIO_S16SYS;
-      want.channels = 2;
-      want.samples = 1024;
-      want.callback = &Core::mix;
-      want.userdata = core.get();
-      device =
-          SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                              SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-      if (device == 0) {
-        problem = std::string("audio: silent, cannot open the device: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      } else {
-        s = DeviceFormat{true, have.freq, have.channels};
-      }
-    }
-    if (!s.open) {
-      std::lock_guard<std::mutex> lock(slot.m);
-      slot.busy = false;
-      slot.cv.notify_all();
-    }
-    core->formatPromise.set_value(s);
-    std::unique_lock<std::mutex> lock(core->m);
-    if (!s.open) {
-      core->state = State::Silent;
-      core->problem = problem;
-      core->pending.clear();
+  // Off the hook and gone; the audio thread is out of the hook once Mix_HookMusic returns.
+  void dropStream() {
+    if (!stream) return;
+    Mix_HookMusic(nullptr, nullptr);
+    stream.reset();
+    streamChannel = 0;
+  }
+
+  // Game channel c (from 1) plays nothing any more; 0 or less: every channel.
+  void silence(int channel) {
+    if (channel <= 0 || channel == streamChannel) dropStream();
+    if (channel <= 0)
+      Mix_HaltChannel(-1);
+    else if (channel <= Mix_AllocateChannels(-1))
+      Mix_HaltChannel(channel - 1);
+  }
+
+  void playStream(int channel, const Sound& s, bool loopForever, std::string* problem) {
+    auto next = SoundStream::create(openSoundDecoder(s.bytes, s.format), loopForever, dev.format,
+                                    dev.rate, dev.channels);
+    if (!next) {
+      *problem = "sound cannot be streamed: " + s.path;
       return;
     }
-    core->dev = s;
-    core->device = device;
-    core->state = State::Open;
-    if (core->closing) {
-      lock.unlock();
-      close(std::move(core));
-      return;
-    }
-    // The device is still paused: what the game asked for meanwhile starts with its first
-    // buffer.
-    for (auto& f : core->pending) f();
-    core->pending.clear();
-    SDL_PauseAudioDevice(device, 0);
-  }
-
-  // Runs on a thread of its own, or on the opener's.
-  static void close(std::shared_ptr<Core> core) {
-    // SDL waits for the last buffers to drain before this returns.
-    SDL_CloseAudioDevice(core->device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    DeviceSlot& slot = deviceSlot();
-    std::lock_guard<std::mutex> lock(slot.m);
-    slot.busy = false;
-    slot.cv.notify_all();
-  }
-
-  // The rest runs with `m` held and the device open.
-
-  // The channel's state changes under the device's lock, between two callbacks.
-  template <typename F>
-  void withDevice(F f) {
-    SDL_LockAudioDevice(device);
-    f();
-    SDL_UnlockAudioDevice(device);
-  }
-
-  const std::vector<uint8_t>* pcmOf(Sound& s) {
-    if (s.decoding.valid()) {
-      s.decoded = s.decoding.get() && !s.pcm.empty();
-      if (!s.decoded) problem = "sound cannot be decoded: " + s.path;
-    }
-    return s.decoded ? &s.pcm : nullptr;
-  }
-
-  void ensureChannel(int c) {
-    if (c >= int(channels.size())) withDevice([&] { channels.resize(size_t(c) + 1); });
-  }
-
-  // Game channel 0 (or less) means every channel for volume and stop, any free one for play.
-  void volumeNow(int channel, float volume) {
-    const int v = int(std::clamp(volume, 0.f, 1.f) * kMaxVolume + 0.5f);
-    if (channel > 0) ensureChannel(channel - 1);
-    withDevice([&] {
-      for (int c = 0; c < int(channels.size()); ++c)
-        if (channel <= 0 || c == channel - 1) channels[size_t(c)].volume = v;
-    });
-  }
-
-  void playNow(int channel, int sound, bool loopForever) {
-    if (sound < 0 || sound >= int(sounds.size())) return;
-    Sound& s = *sounds[size_t(sound)];
-    int c = channel - 1;
+    if (channel > 0) silence(channel);
+    dropStream();
+    streamChannel = std::max(channel, 0);
     if (channel > 0) {
-      ensureChannel(c);
-    } else {
-      // Any channel that is not reserved and not busy.
-      c = -1;
-      for (int i = reserved; i < int(channels.size()) && c < 0; ++i)
-        if (!channels[size_t(i)].active) c = i;
-      if (c < 0) return;
+      ensureChannel(channel);
+      streamVolume = Mix_Volume(channel - 1, -1);
     }
-    std::unique_ptr<SoundStream> stream;
-    const std::vector<uint8_t>* pcm = nullptr;
-    if (s.stream) {
-      stream = SoundStream::create(openSoundDecoder(s.bytes, s.format), loopForever, AUDIO_S16SYS,
-                                   dev.rate, dev.channels);
-      if (!stream) {
-        problem = "sound cannot be streamed: " + s.path;
-        return;
-      }
-    } else if (!(pcm = pcmOf(s))) {
-      return;
-    }
-    std::unique_ptr<SoundStream> old;
-    withDevice([&] {
-      Channel& ch = channels[size_t(c)];
-      old = std::move(ch.stream);
-      ch.stream = std::move(stream);
-      ch.pcm = pcm;
-      ch.at = 0;
-      ch.loop = loopForever;
-      ch.active = true;
-    });
+    stream = std::move(next);
+    Mix_HookMusic(&Mixer::hook, this);
   }
 
-  void playSamplesNow(int channel, const std::vector<int16_t>& mono, int rate) {
-    if (channel <= 0 || mono.empty()) return;
-    ensureChannel(channel - 1);
-    std::vector<uint8_t> pcm;
-    SDL_AudioStream* cvt =
-        SDL_NewAudioStream(AUDIO_S16SYS, 1, rate, AUDIO_S16SYS, Uint8(dev.channels), dev.rate);
-    if (!cvt) return;
-    const int len = int(mono.size() * sizeof(int16_t));
-    if (SDL_AudioStreamPut(cvt, mono.data(), len) == 0 && SDL_AudioStreamFlush(cvt) == 0) {
-      pcm.resize(size_t(SDL_AudioStreamAvailable(cvt)));
-      if (SDL_AudioStreamGet(cvt, pcm.data(), int(pcm.size())) != int(pcm.size())) pcm.clear();
+  Mix_Chunk* chunkOf(Sound& s, std::string* problem) {
+    if (!s.decoded && s.bytes) {
+      auto decoder = openSoundDecoder(s.bytes, s.format);
+      std::vector<int16_t> pcm;
+      auto raw = std::make_unique<RawChunk>();
+      if (decoder && decodeWhole(*decoder, pcm) &&
+          toDevice(pcm.data(), pcm.size(), decoder->channels(), decoder->rate(), dev, raw->pcm) &&
+          raw->make())
+        s.decoded = std::move(raw);
+      else
+        *problem = "sound cannot be decoded: " + s.path;
+      s.bytes.reset();
     }
-    SDL_FreeAudioStream(cvt);
-    if (pcm.empty()) return;
-    std::unique_ptr<SoundStream> old;
-    withDevice([&] {
-      Channel& ch = channels[size_t(channel - 1)];
-      old = std::move(ch.stream);
-      ch.own.swap(pcm);
-      ch.pcm = &ch.own;
-      ch.at = 0;
-      ch.loop = false;
-      ch.active = true;
-    });
-  }
-
-  void stopNow(int channel) {
-    std::vector<std::unique_ptr<SoundStream>> old;
-    withDevice([&] {
-      for (int c = 0; c < int(channels.size()); ++c) {
-        if (channel > 0 && c != channel - 1) continue;
-        Channel& ch = channels[size_t(c)];
-        ch.active = false;
-        old.push_back(std::move(ch.stream));
-      }
-    });
-  }
-
-  bool playingNow(int channel) {
-    bool any = false;
-    withDevice([&] {
-      for (int c = 0; c < int(channels.size()); ++c)
-        if ((channel <= 0 || c == channel - 1) && channels[size_t(c)].active) any = true;
-    });
-    return any;
-  }
-
-  // Done now when the device is open, kept for later while it opens, dropped when silent.
-  // True when kept.
-  bool doOrKeep(std::function<void()> f) {
-    if (state == State::Open) f();
-    if (state != State::Opening) return false;
-    pending.push_back(std::move(f));
-    return true;
-  }
-  void noteAsked(int channel, bool on) {
-    if (channel <= 0) {
-      std::fill(asked.begin(), asked.end(), on);
-      return;
-    }
-    if (int(asked.size()) < channel) asked.resize(size_t(channel), false);
-    asked[size_t(channel - 1)] = on;
+    return s.decoded ? s.decoded->chunk : nullptr;
   }
 };
 
 SdlAudio::SdlAudio(std::string assetRoot, Log* log, bool openDevice)
     : root_(std::move(assetRoot)), log_(log) {
   if (!openDevice) return;
-  core_ = std::make_shared<Core>();
-  detached(&Core::open, core_, "qm-audio-open");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    sdl::logLine(log_, std::string("audio: silent, no audio: ") + SDL_GetError());
+    return;
+  }
+  // 16-bit samples always (SDL converts if the hardware differs), at the rate and channel
+  // count the device likes.
+  const uint64_t before = openDevices();
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    sdl::logLine(log_, std::string("audio: silent, cannot open the device: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  auto mx = std::make_unique<Mixer>();
+  int rate = 0, channels = 0;
+  Mix_QuerySpec(&rate, &mx->dev.format, &channels);
+  mx->dev.rate = rate;
+  mx->dev.channels = channels;
+  Mix_AllocateChannels(kMinChannels);
+  // SDL_mixer keeps its device's id to itself; it is the one that opened just now.
+  const uint64_t opened = openDevices() & ~before;
+  for (SDL_AudioDeviceID id = kFirstDeviceId; id <= kLastDeviceId && !mx->device; ++id)
+    if (opened & (uint64_t(1) << id)) mx->device = id;
+  mixer_ = std::move(mx);
 }
 
 SdlAudio::~SdlAudio() {
-  if (!core_) return;
-  std::shared_ptr<Core> core = std::move(core_);
-  std::unique_lock<std::mutex> lock(core->m);
-  core->closing = true;
-  core->pending.clear();
-  if (core->state != Core::State::Open) return;  // the opener closes what it opens
-  // Silent at once; the device itself closes behind, keeping the sounds until it has.
-  SDL_PauseAudioDevice(core->device, 1);
-  lock.unlock();
-  detached(&Core::close, std::move(core), "qm-audio-close");
+  if (!mixer_) return;
+  {
+    std::lock_guard<std::mutex> lock(mixer_->m);
+    mixer_->silence(0);
+  }
+  if (mixer_->leftOpen) {
+    // Nothing plays any of our samples now; the device goes with the process.
+    mixer_.reset();
+    return;
+  }
+  Mix_CloseAudio();
+  mixer_.reset();  // the chunks, once nothing can play them
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::settle() {
-  DeviceSlot& slot = deviceSlot();
-  std::unique_lock<std::mutex> lock(slot.m);
-  slot.cv.wait(lock, [&] { return !slot.busy; });
+void SdlAudio::leaveOpenAtExit() {
+  if (!mixer_) return;
+  // Silent at once. Closing would wait two buffers' time for the sound to drain, SDL's rule,
+  // at the end of every game; the system closes the device for free.
+  if (mixer_->device) SDL_PauseAudioDevice(mixer_->device, 1);
+  mixer_->leftOpen = true;
 }
 
 bool SdlAudio::silent() const {
-  if (!core_) return true;
-  const bool open = core_->opened.get().open;
-  logProblem();
-  return !open;
-}
-
-void SdlAudio::logProblem() const {
-  if (!core_) return;
-  std::string problem;
-  {
-    std::lock_guard<std::mutex> lock(core_->m);
-    problem.swap(core_->problem);
-  }
-  if (!problem.empty()) sdl::logLine(log_, problem);
+  return !mixer_;
 }
 
 int SdlAudio::loadSound(const std::string& path) {
@@ -441,11 +244,10 @@ int SdlAudio::loadStream(const std::string& path) {
 }
 
 int SdlAudio::load(const std::string& path, bool stream) {
-  logProblem();
-  if (core_) {
-    std::lock_guard<std::mutex> lock(core_->m);
-    auto known = core_->byPath.find(path);
-    if (known != core_->byPath.end()) return known->second;
+  if (mixer_) {
+    std::lock_guard<std::mutex> lock(mixer_->m);
+    auto known = mixer_->byPath.find(path);
+    if (known != mixer_->byPath.end()) return known->second;
   } else if (auto known = byPath_.find(path); known != byPath_.end()) {
     return known->second;
   }
@@ -454,7 +256,7 @@ int SdlAudio::load(const std::string& path, bool stream) {
     sdl::logLine(log_, "sound missing: " + path);
     return -1;
   }
-  if (!core_) {
+  if (!mixer_) {
     // No device: ids only, nothing read.
     const int id = int(byPath_.size());
     byPath_[path] = id;
@@ -466,7 +268,8 @@ int SdlAudio::load(const std::string& path, bool stream) {
     return -1;
   }
   // Opening a decoder reads the headers and the first frame only: a file that cannot be
-  // played is told now, for the price of a millisecond at most.
+  // played is told now, for the price of a millisecond at most. A short sound is decoded
+  // whole when it is first played, off the way to the first frame.
   auto bytes = readFile(file);
   if (!bytes || !openSoundDecoder(bytes, format)) {
     sdl::logLine(log_, "sound cannot be loaded: " + path + " (not a sound it can decode)");
@@ -475,82 +278,81 @@ int SdlAudio::load(const std::string& path, bool stream) {
   auto s = std::make_unique<Sound>();
   s->path = path;
   s->format = format;
-  if (stream) {
-    s->stream = true;
-    s->bytes = std::move(bytes);
-  } else {
-    // Decoded for the device once it is open, away from the game's thread.
-    Sound* raw = s.get();
-    std::shared_future<DeviceFormat> device = core_->opened;
-    // Without threads, the first play decodes it instead.
-    const auto when = sdl::kWorkerThreads ? std::launch::async : std::launch::deferred;
-    raw->decoding = std::async(when, [raw, bytes, format, device] {
-      const DeviceFormat dev = device.get();
-      return dev.open && decodeForDevice(bytes, format, dev, raw->pcm);
-    });
-  }
-  std::lock_guard<std::mutex> lock(core_->m);
-  core_->sounds.push_back(std::move(s));
-  const int id = int(core_->sounds.size()) - 1;
-  core_->byPath[path] = id;
+  s->stream = stream;
+  s->bytes = std::move(bytes);
+  std::lock_guard<std::mutex> lock(mixer_->m);
+  mixer_->sounds.push_back(std::move(s));
+  const int id = int(mixer_->sounds.size()) - 1;
+  mixer_->byPath[path] = id;
   return id;
 }
 
 void SdlAudio::reserveChannels(int count) {
-  if (!core_) return;
-  std::lock_guard<std::mutex> lock(core_->m);
-  Core* c = core_.get();
-  c->doOrKeep([c, count] {
-    c->ensureChannel(std::max(count, kMinChannels) - 1);
-    c->reserved = std::max(count, 0);
-  });
+  if (!mixer_) return;
+  std::lock_guard<std::mutex> lock(mixer_->m);
+  mixer_->ensureChannel(std::max(count, kMinChannels));
+  Mix_ReserveChannels(std::max(count, 0));
 }
 
 void SdlAudio::setVolume(int channel, float volume) {
-  if (!core_) return;
-  std::lock_guard<std::mutex> lock(core_->m);
-  Core* c = core_.get();
-  c->doOrKeep([c, channel, volume] { c->volumeNow(channel, volume); });
+  if (!mixer_) return;
+  const int v = int(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+  std::lock_guard<std::mutex> lock(mixer_->m);
+  if (channel > 0) mixer_->ensureChannel(channel);
+  Mix_Volume(channel > 0 ? channel - 1 : -1, v);
+  if (channel <= 0 || channel == mixer_->streamChannel) mixer_->streamVolume = v;
 }
 
 void SdlAudio::play(int channel, int sound, bool loopForever) {
-  if (!core_) return;
+  if (!mixer_) return;
+  std::string problem;
   {
-    std::lock_guard<std::mutex> lock(core_->m);
-    Core* c = core_.get();
-    if (sound < 0 || sound >= int(c->sounds.size())) return;
-    if (c->doOrKeep([c, channel, sound, loopForever] { c->playNow(channel, sound, loopForever); }))
-      c->noteAsked(channel, true);
+    std::lock_guard<std::mutex> lock(mixer_->m);
+    Mixer& mx = *mixer_;
+    if (sound < 0 || sound >= int(mx.sounds.size())) return;
+    Sound& s = *mx.sounds[size_t(sound)];
+    if (s.stream) {
+      mx.playStream(channel, s, loopForever, &problem);
+    } else if (Mix_Chunk* chunk = mx.chunkOf(s, &problem)) {
+      if (channel > 0) {
+        mx.ensureChannel(channel);
+        if (channel == mx.streamChannel) mx.dropStream();
+      }
+      // Channel -1: the first free one that is not reserved, or none.
+      Mix_PlayChannel(channel > 0 ? channel - 1 : -1, chunk, loopForever ? -1 : 0);
+    }
   }
-  logProblem();
+  if (!problem.empty()) sdl::logLine(log_, problem);
 }
 
 void SdlAudio::playSamples(int channel, std::vector<int16_t> mono, int rate) {
-  if (!core_) return;
-  std::lock_guard<std::mutex> lock(core_->m);
-  Core* c = core_.get();
-  if (c->doOrKeep(
-          [c, channel, mono = std::move(mono), rate] { c->playSamplesNow(channel, mono, rate); }))
-    c->noteAsked(channel, true);
+  if (!mixer_ || channel <= 0) return;
+  auto raw = std::make_unique<RawChunk>();
+  if (!toDevice(mono.data(), mono.size(), 1, rate, mixer_->dev, raw->pcm) || !raw->make()) return;
+  std::lock_guard<std::mutex> lock(mixer_->m);
+  Mixer& mx = *mixer_;
+  mx.ensureChannel(channel);
+  // Halted first: the samples it played are let go only once no mixing can reach them.
+  mx.silence(channel);
+  auto& slot = mx.own[channel];
+  slot = std::move(raw);
+  Mix_PlayChannel(channel - 1, slot->chunk, 0);
 }
 
 void SdlAudio::stop(int channel) {
-  if (!core_) return;
-  std::lock_guard<std::mutex> lock(core_->m);
-  Core* c = core_.get();
-  if (c->doOrKeep([c, channel] { c->stopNow(channel); })) c->noteAsked(channel, false);
+  if (!mixer_) return;
+  std::lock_guard<std::mutex> lock(mixer_->m);
+  mixer_->silence(channel);
 }
 
 bool SdlAudio::playing(int channel) const {
-  if (!core_) return false;
-  std::lock_guard<std::mutex> lock(core_->m);
-  Core& c = *core_;
-  if (c.state == Core::State::Open) return c.playingNow(channel);
-  if (c.state == Core::State::Silent) return false;
-  // Still opening: what the calls kept for later will leave playing.
-  for (size_t i = 0; i < c.asked.size(); ++i)
-    if ((channel <= 0 || int(i) == channel - 1) && c.asked[i]) return true;
-  return false;
+  if (!mixer_) return false;
+  std::lock_guard<std::mutex> lock(mixer_->m);
+  const Mixer& mx = *mixer_;
+  if ((channel <= 0 || channel == mx.streamChannel) && mx.stream && !mx.stream->finished())
+    return true;
+  if (channel <= 0) return Mix_Playing(-1) > 0;
+  return channel <= Mix_AllocateChannels(-1) && Mix_Playing(channel - 1) != 0;
 }
 
 }  // namespace qm

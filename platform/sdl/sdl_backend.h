@@ -209,15 +209,12 @@ class SdlScreen : public Screen {
 bool decodeAdtsAac(const std::string& bytes, std::vector<int16_t>& pcm, int& sampleRate,
                    int& channels);
 
-// Sound on SDL's audio device, mixed by the game itself: AAC and Ogg Vorbis files, a handful
-// of channels, each with its volume. Channels are the game's, counted from 1. Without a
-// device every call is a no-op, but loading still hands out ids.
-// Nothing here holds up the game's start or its end: the device opens on a thread of its
-// own, and what is asked of it meanwhile is done, in order, once it is open; it closes on a
-// thread of its own too (SDL waits two buffers' time for the sound to drain). Short sounds
-// are decoded whole on a worker thread, so loading returns at once; a first play waits for
-// the decoding if it is not done yet. A stream (the music) is never decoded whole: each
-// channel that plays it decodes it piece by piece as the mixer asks for more.
+// Sound on SDL_mixer: AAC and Ogg Vorbis files decoded by the game's own decoders, played on
+// SDL_mixer's channels, each with its volume. Channels are the game's, counted from 1. A
+// short sound is decoded whole when first played; a stream (the music) never is: it plays on
+// SDL_mixer's music hook, decoded piece by piece as the device asks, and loops without a gap.
+// One stream sounds at a time, on the channel it was played on. Without a device every call
+// is a no-op, but loading still hands out ids. One SdlAudio at a time in a process.
 class SdlAudio : public Audio {
  public:
   // openDevice false stays silent without touching the sound system (headless runs).
@@ -226,7 +223,7 @@ class SdlAudio : public Audio {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  // Waits for the device to open, or not.
+  // No device could be opened (or none was asked for): every sound is silent.
   bool silent() const;
   int loadSound(const std::string& path) override;
   int loadStream(const std::string& path) override;
@@ -238,18 +235,16 @@ class SdlAudio : public Audio {
   // Plays 16-bit mono samples at `rate` on `channel` (from 1), replacing what it played.
   // Safe from any thread.
   void playSamples(int channel, std::vector<int16_t> mono, int rate);
-
-  // Waits until no device is opening or closing in the background; for code that then uses
-  // SDL's audio directly.
-  static void settle();
+  // The process is about to end: the sound stops now, and the device is left for the system
+  // to close (closing it waits for the last buffers to drain).
+  void leaveOpenAtExit();
 
  private:
-  struct Core;
+  struct Mixer;
   int load(const std::string& path, bool stream);
-  void logProblem() const;
   std::string root_;
   Log* log_;
-  std::shared_ptr<Core> core_;  // shared with the threads that open and close the device
+  std::unique_ptr<Mixer> mixer_;                 // set while the device is open
   std::unordered_map<std::string, int> byPath_;  // without a device: the ids handed out
 };
 

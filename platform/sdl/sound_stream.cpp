@@ -53,7 +53,9 @@ class VorbisDecoder : public SoundDecoder {
     return got;
   }
 
-  bool rewind() override { return open(); }
+  // A seek, not a second open: the headers are read once, and vorbisfile lands on the very
+  // first sample again.
+  bool rewind() override { return open_ && ov_pcm_seek(&vf_, 0) == 0; }
 
  private:
   void close() {

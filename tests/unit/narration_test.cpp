@@ -124,7 +124,6 @@ TEST(DesktopSpeech, SaysCutsInAndEndsCleanly) {
     speech.say("Room 2.", false);
     speech.say("Door lock", true);
   }
-  qm::SdlAudio::settle();
 }
 
 }  // namespace

@@ -79,7 +79,6 @@ TEST_F(MusicStream, AacLoopIsTheWholeTrackAgainAndAgain) {
 TEST_F(MusicStream, OggLoopIsWhatTheMixerDecodesWholeAgainAndAgain) {
   auto bytes = assetBytes("assets/audio/music.ogg");
   if (!bytes) GTEST_SKIP() << "no assets drawn yet";
-  SdlAudio::settle();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
     GTEST_SKIP() << "no audio device";
   Mix_Chunk* chunk = Mix_LoadWAV((fs::path(QM_BUILD_DIR) / "assets/audio/music.ogg").c_str());
@@ -192,7 +191,6 @@ Heard heardOnDisk(const std::string& tag, const std::function<std::vector<int>(S
   Heard h;
   const fs::path out =
       fs::temp_directory_path() / ("qm_" + tag + "_" + std::to_string(getpid()) + ".raw");
-  SdlAudio::settle();
   {
     const Env driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", out.string()),
         pace("SDL_DISKAUDIODELAY", "1");
@@ -214,7 +212,6 @@ Heard heardOnDisk(const std::string& tag, const std::function<std::vector<int>(S
            std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  SdlAudio::settle();
   h.samples.resize(fileSize(out) / 2);
   std::ifstream(out, std::ios::binary)
       .read(reinterpret_cast<char*>(h.samples.data()), long(h.samples.size() * 2));
@@ -232,7 +229,6 @@ TEST_F(MusicStream, TheChannelCarriesTheStreamAcrossItsLoopAndStopsWithIt) {
   ASSERT_TRUE(decodeAdtsAac(*assetBytes("assets/audio/music.aac"), whole, rate, channels));
   ASSERT_EQ(channels, 2);
   const fs::path out = fs::temp_directory_path() / ("qm_mix_" + std::to_string(getpid()) + ".raw");
-  SdlAudio::settle();
   const Env driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", out.string()),
       pace("SDL_DISKAUDIODELAY", "1");
   struct Lines : Log {
@@ -262,7 +258,6 @@ TEST_F(MusicStream, TheChannelCarriesTheStreamAcrossItsLoopAndStopsWithIt) {
     while (fileSize(out) < stopped + 16 * 4096 && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  SdlAudio::settle();
   atEnd = fileSize(out);
 
   std::vector<int16_t> got(atEnd / 2);
@@ -353,6 +348,64 @@ TEST_F(MusicStream, EachChannelPlaysAtItsOwnVolume) {
   };
   ASSERT_GT(peak(whole), 1000);
   EXPECT_NEAR(peak(got), peak(whole) / 2, peak(whole) / 10);
+}
+
+// The game's channel rules on SDL_mixer's channels: a sound played on no channel in
+// particular never takes a reserved one, the music's channel plays one thing at a time, and a
+// stop reaches its own channel alone.
+TEST_F(MusicStream, ChannelsKeepTheGamesRules) {
+  if (!fs::exists(fs::path(QM_BUILD_DIR) / "assets/audio/touch.aac"))
+    GTEST_SKIP() << "no assets drawn yet";
+  SdlAudio audio(QM_BUILD_DIR, nullptr);
+  if (audio.silent()) GTEST_SKIP() << "no audio device";
+  const int music = audio.loadStream("assets/audio/music.aac");
+  const int touch = audio.loadSound("assets/audio/touch.aac");
+  ASSERT_GE(music, 0);
+  ASSERT_GE(touch, 0);
+  audio.reserveChannels(2);
+  audio.play(1, music, true);
+  // Looping, so nothing ends by itself while the test looks.
+  audio.play(0, touch, true);
+  EXPECT_TRUE(audio.playing(1));
+  EXPECT_FALSE(audio.playing(2));
+  EXPECT_TRUE(audio.playing(3)) << "the first channel past the reserved ones";
+  audio.play(1, music, true);  // asked again: still the one copy, on its channel
+  EXPECT_TRUE(audio.playing(1));
+  audio.stop(3);
+  EXPECT_FALSE(audio.playing(3));
+  EXPECT_TRUE(audio.playing(1));
+  // A short sound on the music's channel takes its place; stopping it leaves nothing there.
+  audio.play(1, touch, true);
+  EXPECT_TRUE(audio.playing(1));
+  audio.stop(1);
+  EXPECT_FALSE(audio.playing(1));
+  EXPECT_FALSE(audio.playing(0));
+  audio.play(2, music, true);
+  audio.play(4, touch, true);
+  audio.stop(0);
+  EXPECT_FALSE(audio.playing(2));
+  EXPECT_FALSE(audio.playing(4));
+}
+
+// Without an audio device the game goes on silent: it says why, and every call is harmless.
+TEST(SdlAudioWithoutDevice, RunsSilentAndSaysSo) {
+  const Env driver("SDL_AUDIODRIVER", "no-such-driver");
+  struct Lines : Log {
+    std::vector<std::string> lines;
+    void line(const std::string& t) override { lines.push_back(t); }
+  } log;
+  SdlAudio audio(QM_BUILD_DIR, &log);
+  EXPECT_TRUE(audio.silent());
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_EQ(log.lines[0].rfind("audio: silent", 0), 0u) << log.lines[0];
+  const int music = audio.loadStream("assets/audio/music.aac");
+  audio.reserveChannels(2);
+  audio.setVolume(1, 0.2f);
+  audio.play(1, music, true);
+  audio.playSamples(8, std::vector<int16_t>(100, 1000), 22050);
+  EXPECT_FALSE(audio.playing(1));
+  EXPECT_FALSE(audio.playing(8));
+  audio.stop(0);
 }
 
 #endif

@@ -554,7 +554,6 @@ TEST(SdlAudioAssets, TheAacMusicLoopLinesUpWithTheOggOne) {
   int rate = 0, channels = 0;
   ASSERT_TRUE(decodeAdtsAac(bytes.str(), aac, rate, channels));
   ASSERT_EQ(channels, 2);
-  SdlAudio::settle();  // no device of the game's is still closing
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
     GTEST_SKIP() << "no audio device";
   Mix_Chunk* ogg = Mix_LoadWAV((root / "assets/audio/music.ogg").c_str());
