@@ -231,7 +231,8 @@ GameHost::~GameHost() {
   sfx::reset();
 }
 
-int GameHost::runWindow(const std::string& recordPath, bool exitAfterFirstFrame) {
+int GameHost::runWindow(const std::string& recordPath, const std::vector<std::string>& recordArgs,
+                        bool exitAfterFirstFrame) {
   if (alreadyRunning_) return kAlreadyRunningExit;
   if (!backend_->sdl->window) {
     log_.line("no window could be opened");
@@ -239,6 +240,7 @@ int GameHost::runWindow(const std::string& recordPath, bool exitAfterFirstFrame)
   }
   qm::WindowOptions w;
   w.recordPath = recordPath;
+  w.recordArgs = recordArgs;
   w.outward = backend_->sdl->outward.get();
   w.exitAfterFirstFrame = exitAfterFirstFrame;
 #ifdef __EMSCRIPTEN__

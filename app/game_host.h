@@ -59,7 +59,9 @@ class GameHost {
   qm::RecordingSpeech* recordedSpeech() { return recordedSpeech_; }
   qm::Screen* screen() { return platform_.screen; }
   // The window backend's frame loop (play mode). Returns the process exit code.
-  int runWindow(const std::string& recordPath, bool exitAfterFirstFrame = false);
+  // recordArgs: the flags a recording's header names, for its replay.
+  int runWindow(const std::string& recordPath, const std::vector<std::string>& recordArgs = {},
+                bool exitAfterFirstFrame = false);
 
  private:
   struct Backend;

@@ -53,6 +53,16 @@ const Flag kFlags[] = {
     {"--help", "", "print this and end (also -h)"},
 };
 
+// The flags that shape what a session plays: --record writes them into its script's header, so
+// the replay starts the same game.
+const char* const kReplayedFlags[] = {"--device", "--scene", "--ads"};
+
+bool replayed(const std::string& name) {
+  for (const char* f : kReplayedFlags)
+    if (name == f) return true;
+  return false;
+}
+
 std::string usage() {
   std::string u =
       "usage: quillmere [FLAG...]                          play in a window\n"
@@ -112,6 +122,7 @@ int main(int argc, char** argv) {
   bool exitAfterFirstFrame = false;
   bool checkRooms = false;
   bool sceneGiven = false;
+  std::vector<std::string> replayArgs;  // for a recording's header
   const std::map<std::string, std::string*> valued = {
       {"--script", &script},         {"--documents", &host.documentsDir},
       {"--device", &host.device},    {"--shots", &shots},
@@ -146,6 +157,7 @@ int main(int argc, char** argv) {
       // An empty value never means "the default": for --documents that would be the
       // player's own folder.
       if (v.empty()) return usageError(a + " needs a value, not an empty one");
+      if (replayed(name)) replayArgs.insert(replayArgs.end(), {name, v});
       if (name == "--ads") {
         if (v != "none" && v != "fill") return usageError("--ads takes none or fill");
         host.adsFill = v == "fill";
@@ -240,5 +252,5 @@ int main(int argc, char** argv) {
     game::ScriptRunner runner(game, options, std::cerr);
     return runner.run(scriptText, fs::path(script).filename().string());
   }
-  return game.runWindow(record, exitAfterFirstFrame);
+  return game.runWindow(record, replayArgs, exitAfterFirstFrame);
 }

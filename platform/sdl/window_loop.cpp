@@ -1,11 +1,12 @@
-// Play mode: SDL events become engine input, frames run at up to 30 per second, and a still
-// screen sleeps in SDL_WaitEventTimeout.
+// Play mode: SDL events become engine input, the game's clock steps 30 whole frames a second
+// (as a headless replay does), and a still screen sleeps in SDL_WaitEventTimeout.
 #include "platform/sdl/window_loop.h"
 
 #include <SDL.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -18,7 +19,8 @@ namespace qm {
 
 namespace {
 
-constexpr double kMaxFrameMs = 100;
+// The most steps one wake-up runs (100 ms at 30 a second): a longer stall is let go.
+constexpr int kMaxCatchUpSteps = 3;
 // How long a still screen sleeps before looking again, when nothing at all happens.
 constexpr int kIdleWaitMs = 500;
 
@@ -32,13 +34,54 @@ std::string oneDecimal(float v) {
 
 }  // namespace
 
-void SessionRecorder::waitUntil(double atMs) {
-  // Waits are taken from the rounded total so rounding never drifts over a long session.
-  const long long target = std::llround(atMs);
-  if (target > writtenMs_) {
-    out_ << "wait " << (target - writtenMs_) << "\n";
-    writtenMs_ = target;
+FixedClock::FixedClock(double stepMs, int maxSteps)
+    : stepMs_(stepMs), maxSteps_(std::max(maxSteps, 1)), owedMs_(stepMs) {}
+
+int FixedClock::advance(double elapsedMs) {
+  if (rested_) {
+    rested_ = false;
+    owedMs_ = stepMs_;
+  } else {
+    owedMs_ += std::max(elapsedMs, 0.0);
   }
+  // A quarter of a step early still counts as the step: a loop that wakes at the step rate
+  // with a little jitter runs one step each time, never none and then two.
+  const double slack = stepMs_ / 4;
+  int steps = int(std::floor((owedMs_ + slack) / stepMs_));
+  if (steps > maxSteps_) {
+    steps = maxSteps_;
+    owedMs_ = steps * stepMs_;
+  }
+  owedMs_ -= steps * stepMs_;
+  steps_ += steps;
+  return steps;
+}
+
+void FixedClock::rest() {
+  rested_ = true;
+}
+
+void SessionRecorder::header(const std::vector<std::string>& args) {
+  if (args.empty()) return;
+  out_ << "#! args:";
+  for (const std::string& a : args) out_ << " " << a;
+  out_ << "\n";
+  out_.flush();
+}
+
+void SessionRecorder::waitUntil(double atMs) {
+  // In whole frames, as the window's clock steps; written as the shortest decimal that reads
+  // back as the frames' length, so the replay steps the very frames the window did.
+  const long long frame = std::llround(atMs * framesPerSecond_ / 1000);
+  if (frame <= writtenFrames_) return;
+  const double ms = double(frame - writtenFrames_) * 1000 / framesPerSecond_;
+  char buf[48];
+  for (int decimals = 0; decimals <= 17; ++decimals) {
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, ms);
+    if (std::strtod(buf, nullptr) == ms) break;
+  }
+  out_ << "wait " << buf << "\n";
+  writtenFrames_ = frame;
 }
 
 void SessionRecorder::touch(TouchPhase phase, float x, float y, double atMs) {
@@ -74,10 +117,11 @@ namespace {
 // to the engine and the record alike, so a replay sees exactly what the engine saw.
 class InputPump {
  public:
-  InputPump(Engine& e, SessionRecorder* rec, Uint64 startTicks)
-      : engine_(e), rec_(rec), start_(startTicks) {}
+  InputPump(Engine& e, SessionRecorder* rec, const FixedClock& clock)
+      : engine_(e), rec_(rec), clock_(clock) {}
 
-  double nowMs() const { return double(SDL_GetTicks64() - start_); }
+  // Input is stamped with the game's clock, not the wall's: the time the frames stepped.
+  double nowMs() const { return clock_.nowMs(); }
 
   // Every touch goes on, margins too: the stage ignores one that begins off the canvas.
   void touch(TouchPhase phase, Point p, int id) {
@@ -96,17 +140,20 @@ class InputPump {
   void key(const std::string& name, bool down) {
     flushMoves();
     engine_.key(name, down ? "down" : "up");
+    engine_.frame(0);
     if (!down && rec_) rec_->key(name, nowMs());
   }
   void button(const std::string& name, bool down) {
     if (name.empty()) return;
     flushMoves();
     engine_.button(name, down ? "down" : "up");
+    engine_.frame(0);
     if (!down && rec_) rec_->button(name, nowMs());
   }
   void wheel(Point at, float dy) {
     flushMoves();
     engine_.wheel(at.x, at.y, dy);
+    engine_.frame(0);
     if (rec_) rec_->wheel(at.x, at.y, dy, nowMs());
   }
 
@@ -135,14 +182,16 @@ class InputPump {
     pending_.erase(it);
     send(TouchPhase::Moved, p, id);
   }
+  // Each input is followed by a step of no time, as the headless runner does after each.
   void send(TouchPhase phase, Point p, int id) {
     engine_.touch(phase, p.x, p.y, id);
+    engine_.frame(0);
     if (rec_) rec_->touch(phase, p.x, p.y, nowMs());
   }
 
   Engine& engine_;
   SessionRecorder* rec_;
-  Uint64 start_;
+  const FixedClock& clock_;
   std::map<int, Point> pending_;
   std::map<SDL_FingerID, int> fingers_;
 };
@@ -161,8 +210,8 @@ struct FrameLoop::State {
   DrawList shown;
   bool ok = false;
   bool mustPresent = true;
-  bool wasIdle = false;
   bool settled = true;  // no present since memory was last handed back
+  FixedClock clock{1000.0 / 30, kMaxCatchUpSteps};
   Uint64 lastFrame = 0;
   double ticksPerMs = 1;
 };
@@ -180,7 +229,8 @@ FrameLoop::FrameLoop(Engine& engine, SdlScreen& screen, const WindowOptions& opt
       engine.log("cannot write the record file " + opt.recordPath);
       return;
     }
-    s_->recorder.emplace(s_->recordFile);
+    s_->recorder.emplace(s_->recordFile, std::max(1, opt.framesPerSecond));
+    s_->recorder->header(opt.recordArgs);
     engine.log("recording input to " + opt.recordPath);
   }
 
@@ -190,7 +240,8 @@ FrameLoop::FrameLoop(Engine& engine, SdlScreen& screen, const WindowOptions& opt
     }
   }
   s_->gamepads.emplace();
-  s_->pump.emplace(engine, s_->recorder ? &*s_->recorder : nullptr, SDL_GetTicks64());
+  s_->clock = FixedClock(frameMs(), kMaxCatchUpSteps);
+  s_->pump.emplace(engine, s_->recorder ? &*s_->recorder : nullptr, s_->clock);
   s_->lastFrame = SDL_GetPerformanceCounter();
   s_->ticksPerMs = double(SDL_GetPerformanceFrequency()) / 1000.0;
   s_->ok = true;
@@ -235,7 +286,7 @@ void FrameLoop::back() {
 }
 
 void FrameLoop::wentStill() {
-  s_->wasIdle = true;
+  s_->clock.rest();
   // The picture has stopped changing: what the pictures that went freed goes back to the
   // system before the loop sleeps.
   if (!s_->settled) handBackFreedPictures(static_cast<unsigned long>(SDL_GetTicks64()));
@@ -352,13 +403,9 @@ bool FrameLoop::step() {
   }
 
   const Uint64 now = SDL_GetPerformanceCounter();
-  double dt = double(now - s_->lastFrame) / s_->ticksPerMs;
+  const int steps = s_->clock.advance(double(now - s_->lastFrame) / s_->ticksPerMs);
   s_->lastFrame = now;
-  // After sleeping on a still screen the gap is not time anything lived through; an
-  // animation started by the waking touch should begin from its first frame.
-  dt = std::min(dt, s_->wasIdle ? frameMs() : kMaxFrameMs);
-  s_->wasIdle = false;
-  engine.frame(dt);
+  for (int i = 0; i < steps; ++i) engine.frame(s_->clock.stepMs());
   DrawList d = engine.drawList();
   if (s_->mustPresent || !(d == s_->shown)) {
     screen.present(d);

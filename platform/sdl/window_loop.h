@@ -3,6 +3,7 @@
 // changed.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "platform/sdl/sdl_backend.h"
@@ -12,6 +13,8 @@ namespace qm {
 struct WindowOptions {
   // When set, every touch and key goes to this file as a script the headless runner replays.
   std::string recordPath;
+  // The command-line flags the replay needs (such as "--ads none"), for the script's header.
+  std::vector<std::string> recordArgs;
   // Its exit flag ends the loop; may be null.
   SdlOutward* outward = nullptr;
   int framesPerSecond = 30;
@@ -21,6 +24,31 @@ struct WindowOptions {
   // may be null, and then the window always opens at its first size.
   Storage* storage = nullptr;
   std::string placementFile = "window.txt";
+};
+
+// The game's clock in a window: whole steps, as the headless runner's frames are, however the
+// loop's wake-ups fall, so a session recorded in a window replays frame for frame. A wake-up
+// a little early or late still runs one step (the loop's own timer is never exact); a long
+// stall runs at most maxSteps, and the rest is let go rather than caught up.
+class FixedClock {
+ public:
+  FixedClock(double stepMs, int maxSteps);
+  // Real time passed since the last call; returns how many steps to run now. The very first
+  // call runs one at once.
+  int advance(double elapsedMs);
+  // The loop slept on a still screen: that time was not lived, and the next advance runs one
+  // step, from which an animation the waking touch starts begins.
+  void rest();
+  double stepMs() const { return stepMs_; }
+  // The game time stepped so far: what the record's waits add up to.
+  double nowMs() const { return double(steps_) * stepMs_; }
+
+ private:
+  double stepMs_;
+  int maxSteps_;
+  double owedMs_;
+  bool rested_ = true;
+  long long steps_ = 0;
 };
 
 // Runs until the window closes or the game asks to exit. Returns 0, or 1 when the window or
@@ -64,8 +92,12 @@ class FrameLoop {
 // Writes the script lines; split out so it can be checked without a window.
 class SessionRecorder {
  public:
-  // Times are milliseconds since the session started.
-  explicit SessionRecorder(std::ostream& out) : out_(out) {}
+  // Times are milliseconds of the game's clock since the session started, which steps whole
+  // frames at this rate (FixedClock).
+  explicit SessionRecorder(std::ostream& out, int framesPerSecond = 30)
+      : out_(out), framesPerSecond_(framesPerSecond) {}
+  // The script's header: the flags its replay needs, as the test runner reads them.
+  void header(const std::vector<std::string>& args);
   void touch(TouchPhase phase, float x, float y, double atMs);
   // A key or gamepad button let go, by the engine's name of it.
   void key(const std::string& name, double atMs);
@@ -75,7 +107,8 @@ class SessionRecorder {
  private:
   void waitUntil(double atMs);
   std::ostream& out_;
-  long long writtenMs_ = 0;
+  int framesPerSecond_;
+  long long writtenFrames_ = 0;
 };
 
 }  // namespace qm

@@ -595,21 +595,72 @@ TEST(SdlOutwardText, OutsideTextIsPercentEncoded) {
   EXPECT_EQ(mailtoUrl("a@b.c?cc=x", "s", "b"), "mailto:a@b.c%3Fcc%3Dx?subject=s&body=b");
 }
 
+// Times come from the window's fixed clock, whole steps of a 30th of a second: each wait is
+// written as those steps' length, and the replay steps exactly as many frames.
 TEST(SdlRecorder, WritesTouchesKeysAndWaitsAsAScript) {
   std::ostringstream out;
   SessionRecorder rec(out);
-  rec.touch(TouchPhase::Began, 10.04f, 20.06f, 500.4);
-  rec.touch(TouchPhase::Moved, 12.56f, 20, 533.3);
-  rec.touch(TouchPhase::Ended, 12.56f, 20, 533.7);  // rounds to the same ms: no wait
-  rec.key("back", 1200.6);
-  rec.touch(TouchPhase::Cancelled, 0, -0.01f, 1201.2);
-  rec.key("Shift+Tab", 1201.2);
-  rec.button("DPadLeft", 1300);
-  rec.wheel(160, 240.04f, -40, 1300);
+  const double step = 1000.0 / 30;
+  rec.header({"--ads", "none", "--scene", "level4"});
+  rec.touch(TouchPhase::Began, 10.04f, 20.06f, 15 * step);
+  rec.touch(TouchPhase::Moved, 12.56f, 20, 16 * step);
+  rec.touch(TouchPhase::Ended, 12.56f, 20, 16 * step);  // the same step: no wait
+  rec.key("back", 36 * step);
+  rec.touch(TouchPhase::Cancelled, 0, -0.01f, 37 * step);
+  rec.key("Shift+Tab", 37 * step);
+  rec.button("DPadLeft", 40 * step);
+  rec.wheel(160, 240.04f, -40, 40 * step);
   EXPECT_EQ(out.str(),
-            "wait 500\ndown 10.0 20.1\nwait 33\nmove 12.6 20.0\nwait 1\nup 12.6 20.0\n"
-            "wait 667\nkey back\nup 0.0 0.0\nkey Shift+Tab\nwait 99\nbutton DPadLeft\n"
-            "wheel 160.0 240.0 -40.0\n");
+            "#! args: --ads none --scene level4\n"
+            "wait 500\ndown 10.0 20.1\nwait 33.333333333333336\nmove 12.6 20.0\nup 12.6 20.0\n"
+            "wait 666.6666666666666\nkey back\nwait 33.333333333333336\nup 0.0 0.0\n"
+            "key Shift+Tab\nwait 100\nbutton DPadLeft\nwheel 160.0 240.0 -40.0\n");
+  // Read back as the headless runner steps a wait, each gives exactly its whole frames.
+  for (const char* wait : {"33.333333333333336", "666.6666666666666", "500", "100"}) {
+    double ms = std::stod(wait);
+    int frames = 0;
+    while (ms > 1e-9) {
+      ms -= std::min(ms, step);
+      ++frames;
+    }
+    EXPECT_NEAR(std::stod(wait) / step, frames, 1e-9) << wait;
+  }
+  std::ostringstream none;
+  SessionRecorder(none).header({});
+  EXPECT_EQ(none.str(), "");
+}
+
+// The window's clock: whole steps whatever the real time between wake-ups, a bounded
+// catch-up after a stall, and nothing for a still spell slept through.
+TEST(FixedClock, StepsWholeFramesAndBoundsTheCatchUp) {
+  const double step = 1000.0 / 30;
+  struct Case {
+    const char* what;
+    std::vector<double> elapsed;  // real ms before each advance; -1: rest() first
+    std::vector<int> steps;
+  } cases[] = {
+      {"the first frame at once", {0, 0, 10}, {1, 0, 0}},
+      {"on time", {0, step, step, step}, {1, 1, 1, 1}},
+      {"jitter around the step", {0, 31, 36, 30, 35, 33}, {1, 1, 1, 1, 1, 1}},
+      {"a late wake-up catches up, the rest carried", {0, 2.5 * step, 0.6 * step}, {1, 2, 1}},
+      {"a stall runs three steps, the rest let go", {0, 1000, step, 0}, {1, 3, 1, 0}},
+      {"a still spell slept through runs one step", {0, step, -1, 5000, step}, {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    FixedClock clock(step, 3);
+    std::vector<int> got;
+    long long total = 0;
+    for (double e : c.elapsed) {
+      if (e < 0) {
+        clock.rest();
+        continue;
+      }
+      got.push_back(clock.advance(e));
+      total += got.back();
+    }
+    EXPECT_EQ(got, c.steps) << c.what;
+    EXPECT_EQ(clock.nowMs(), double(total) * step) << c.what;
+  }
 }
 
 // The window's loop turns SDL's keys, gamepad buttons, wheel and clicks into the engine's
