@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds, for WebAssembly, the C libraries the game's SDL backend links: SDL2, SDL2_image
-# (its own stb decoders for PNG and JPEG), SDL2_ttf with FreeType, and Ogg Vorbis. The
+# (its own stb decoders for PNG and JPEG), SDL2_ttf with FreeType, SDL2_mixer (no decoders:
+# the game decodes its own sounds), and Ogg Vorbis. The
 # sources are Debian's own source packages (apt-get source), so nothing is downloaded from
 # anywhere else; emscripten's ports would fetch theirs from the network.
 #
@@ -13,7 +14,7 @@ prefix="$out/libs"
 src="$out/libs-src"
 # The source packages, at the versions Debian 12 ships. The stamp records them, so a change
 # here rebuilds everything.
-packages=(libsdl2 libsdl2-image libsdl2-ttf freetype libogg libvorbis libwebp)
+packages=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype libogg libvorbis libwebp)
 stamp="$prefix/.built"
 want="$(printf '%s\n' "${packages[@]}"; apt-cache showsrc "${packages[@]}" 2>/dev/null |
   awk '/^Package:/{p=$2} /^Version:/{print p, $2}' | sort -u)"
@@ -136,6 +137,20 @@ emcc "${flags[@]}" -I"$prefix/include/freetype2" -c "$ttf/SDL_ttf.c" -o "$ttf/SD
 archive libSDL2_ttf.a "$ttf/SDL_ttf.o"
 cp "$ttf/SDL_ttf.h" "$prefix/include/SDL2/"
 
+echo "web libs: SDL2_mixer"
+# The mixer and its channels alone: with no MUSIC_* switch on, every decoder of its codecs/
+# folder compiles to nothing (the game's own Vorbis decoder feeds the music hook).
+mix="$(dir libsdl2-mixer)"
+objs=()
+for c in "$mix"/src/*.c "$mix"/src/codecs/*.c; do
+  o="${c%.c}.o"
+  emcc "${flags[@]}" -I"$mix/include" -I"$mix/src" -I"$mix/src/codecs" -c "$c" -o "$o" &
+  objs+=("$o")
+done
+wait
+archive libSDL2_mixer.a "${objs[@]}"
+cp "$mix/include/SDL_mixer.h" "$prefix/include/SDL2/"
+
 # nlohmann's JSON is headers only: Debian's own copy, as the native build uses.
 rm -rf "$prefix/include/nlohmann"
 cp -r /usr/include/nlohmann "$prefix/include/"
@@ -146,6 +161,7 @@ cp "$(dir libsdl2)/LICENSE.txt" "$prefix/licences/SDL2.txt"
 cp "$(dir libwebp)/COPYING" "$prefix/licences/libwebp.txt"
 cp "$img/LICENSE.txt" "$prefix/licences/SDL2_image.txt"
 cp "$ttf/LICENSE.txt" "$prefix/licences/SDL2_ttf.txt"
+cp "$mix/LICENSE.txt" "$prefix/licences/SDL2_mixer.txt"
 cp "$(dir freetype)/docs/FTL.TXT" "$prefix/licences/FreeType.txt"
 cp "$(dir libogg)/COPYING" "$prefix/licences/libogg.txt"
 cp "$(dir libvorbis)/COPYING" "$prefix/licences/libvorbis.txt"
