@@ -59,7 +59,14 @@ bool toDevice(const int16_t* pcm, size_t samples, int channels, int rate, const 
   SDL_AudioStream* cvt = SDL_NewAudioStream(AUDIO_S16SYS, Uint8(channels), rate, dev.format,
                                             Uint8(dev.channels), dev.rate);
   if (!cvt) return false;
-  bool ok = SDL_AudioStreamPut(cvt, pcm, int(len)) == 0 && SDL_AudioStreamFlush(cvt) == 0;
+  // In pieces: SDL 2.26 keeps back the resampler's last samples of a long put, and its flush
+  // hands them over only for what went through its staging buffer, which short puts do.
+  const size_t piece = 1024 * size_t(channels);
+  bool ok = true;
+  for (size_t at = 0; at < samples && ok; at += piece)
+    ok = SDL_AudioStreamPut(cvt, pcm + at, int(std::min(piece, samples - at) * sizeof(int16_t))) ==
+         0;
+  ok = ok && SDL_AudioStreamFlush(cvt) == 0;
   if (ok) {
     out.resize(size_t(SDL_AudioStreamAvailable(cvt)));
     ok = SDL_AudioStreamGet(cvt, out.data(), int(out.size())) == int(out.size());

@@ -350,6 +350,32 @@ TEST_F(MusicStream, EachChannelPlaysAtItsOwnVolume) {
   EXPECT_NEAR(peak(got), peak(whole) / 2, peak(whole) / 10);
 }
 
+// Speech hands its samples over whole (espeak-ng's mono at its own rate): they are heard on
+// their channel at the device's rate, once, and a line that cuts in replaces the one playing.
+TEST_F(MusicStream, HandedOverSamplesPlayOnceAtTheDevicesRate) {
+  const int rate = 22050, frames = rate / 5;  // a fifth of a second
+  std::vector<int16_t> tone(static_cast<size_t>(frames));
+  for (int i = 0; i < frames; ++i) tone[size_t(i)] = i % 50 < 25 ? 8000 : -8000;
+  const Heard h = heardOnDisk("speech", [&](SdlAudio& audio) -> std::vector<int> {
+    audio.playSamples(8, std::vector<int16_t>(size_t(rate) * 5, 8000), rate);  // cut off next
+    audio.playSamples(8, tone, rate);
+    return {8};
+  });
+  if (h.silent) GTEST_SKIP() << "no disk audio driver";
+  EXPECT_TRUE(h.ended);
+  // The tone from its first trough (its 25th frame; the cut-off line, all crest, may have
+  // sounded a moment before it) to its last sample.
+  size_t first = h.samples.size(), last = 0;
+  for (size_t i = 0; i < h.samples.size(); ++i) {
+    if (h.samples[i] < -4000) first = std::min(first, i);
+    if (h.samples[i] != 0) last = i;
+  }
+  ASSERT_LT(first, h.samples.size()) << "the tone was not heard";
+  // Stereo at 44100: twice the frames, each frame two samples; the long line is gone.
+  const long heardFrames = long(last / 2) - long(first / 2);
+  EXPECT_NEAR(heardFrames, 2 * (frames - 25), 32);
+}
+
 // The game's channel rules on SDL_mixer's channels: a sound played on no channel in
 // particular never takes a reserved one, the music's channel plays one thing at a time, and a
 // stop reaches its own channel alone.
