@@ -264,20 +264,6 @@ void padMoves(RoomScene& room, std::vector<Move>* out) {
 
 // ---- the puzzle panel
 
-int positions(const PuzzlePanel::Item& it) {
-  switch (it.row->kind) {
-    case PanelItemKind::Toggle:
-      return 2;
-    case PanelItemKind::CycleText:
-      return static_cast<int>(it.row->texts.size());
-    case PanelItemKind::CycleColour:
-      return static_cast<int>(it.row->colours.size());
-    case PanelItemKind::CycleShape:
-    case PanelItemKind::CyclePicture:
-      return 1 + static_cast<int>(it.values.size());
-  }
-  return 1;
-}
 // Toggles: 0 not selected, 1 selected. Cycling items: the position from 1.
 int valueOf(const PuzzlePanel::Item& it) {
   return it.row->kind == PanelItemKind::Toggle ? (it.selected ? 1 : 0) : it.listPos;
@@ -350,7 +336,7 @@ void panelMoves(RoomScene& room, std::vector<Move>* out) {
   // The combinations to set: all of them, or the answer and its neighbours.
   std::vector<std::vector<int>> combos;
   size_t all = 1;
-  for (const auto& it : items) all = std::min(all * positions(it), kPanelCombinationBound + 1);
+  for (const auto& it : items) all = std::min(all * it.positions(), kPanelCombinationBound + 1);
   auto first = [](const PuzzlePanel::Item& it) {
     return it.row->kind == PanelItemKind::Toggle ? 0 : 1;
   };
@@ -360,7 +346,7 @@ void panelMoves(RoomScene& room, std::vector<Move>* out) {
     for (size_t n = 0; n < all; ++n) {
       combos.push_back(c);
       for (size_t i = 0; i < items.size(); ++i) {  // the next, like an odometer
-        if (++c[i] < first(items[i]) + positions(items[i])) break;
+        if (++c[i] < first(items[i]) + items[i].positions()) break;
         c[i] = first(items[i]);
       }
     }
@@ -369,7 +355,7 @@ void panelMoves(RoomScene& room, std::vector<Move>* out) {
     for (const auto& it : items) answer.push_back(answerOf(it));
     combos.push_back(answer);
     for (size_t i = 0; i < items.size(); ++i)
-      for (int v = first(items[i]); v < first(items[i]) + positions(items[i]); ++v)
+      for (int v = first(items[i]); v < first(items[i]) + items[i].positions(); ++v)
         if (v != answer[i]) {
           std::vector<int> c = answer;
           c[i] = v;
@@ -381,7 +367,7 @@ void panelMoves(RoomScene& room, std::vector<Move>* out) {
     bool changes = false;
     for (size_t i = 0; i < items.size(); ++i) {
       const auto& it = items[i];
-      const int n = positions(it);
+      const int n = it.positions();
       int taps = ((combo[i] - valueOf(it)) % n + n) % n;
       // A text still showing "*" is shown by going once round.
       if (it.row->kind == PanelItemKind::CycleText && !it.tapped && taps == 0) taps = n;

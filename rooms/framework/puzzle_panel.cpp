@@ -104,22 +104,22 @@ std::string colourName(const Colour3& c) {
   return "a colour";
 }
 
-int positionsOf(const PuzzlePanel::Item& it) {
-  switch (it.row->kind) {
+}  // namespace
+
+int PuzzlePanel::Item::positions() const {
+  switch (row->kind) {
+    case PanelItemKind::Toggle:
+      return 2;
     case PanelItemKind::CycleText:
-      return static_cast<int>(it.row->texts.size());
+      return static_cast<int>(row->texts.size());
     case PanelItemKind::CycleColour:
-      return static_cast<int>(it.row->colours.size());
+      return static_cast<int>(row->colours.size());
     case PanelItemKind::CycleShape:
     case PanelItemKind::CyclePicture:
-      return 1 + static_cast<int>(it.values.size());
-    case PanelItemKind::Toggle:
-      break;
+      return 1 + static_cast<int>(values.size());
   }
   return 1;
 }
-
-}  // namespace
 
 PuzzlePanel::PuzzlePanel(const PanelPayload& payload, int room) : room_(room) {
   build(payload);
@@ -241,7 +241,7 @@ void PuzzlePanel::tap(size_t index) {
   if (it.row->kind == PanelItemKind::Toggle) {
     it.selected = !it.selected;
   } else {
-    it.listPos = it.listPos >= positionsOf(it) ? 1 : it.listPos + 1;
+    it.listPos = it.listPos >= it.positions() ? 1 : it.listPos + 1;
     it.tapped = true;
   }
   showValue(it);

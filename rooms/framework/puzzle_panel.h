@@ -33,6 +33,8 @@ class PuzzlePanel : public std::enable_shared_from_this<PuzzlePanel> {
     bool selected = false;  // toggles
     int listPos = 1;        // cycling items, from 1
     bool tapped = false;    // a text item shows "*" until its first tap
+    // How many values the item can take: a toggle's two, or a cycling item's positions.
+    int positions() const;
   };
 
   PuzzlePanel(const PanelPayload& payload, int room);
