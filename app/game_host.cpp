@@ -241,6 +241,9 @@ int GameHost::runWindow(const std::string& recordPath, const std::vector<std::st
   qm::WindowOptions w;
   w.recordPath = recordPath;
   w.recordArgs = recordArgs;
+  // A recording starts from the progress and preferences played with, so its replay does too.
+  if (!recordPath.empty())
+    w.recordSettings = storage_->read(kSettingsFile, kMaxSettingsBytes).value_or("");
   w.outward = backend_->sdl->outward.get();
   w.exitAfterFirstFrame = exitAfterFirstFrame;
 #ifdef __EMSCRIPTEN__

@@ -61,11 +61,27 @@ void FixedClock::rest() {
   rested_ = true;
 }
 
-void SessionRecorder::header(const std::vector<std::string>& args) {
-  if (args.empty()) return;
-  out_ << "#! args:";
-  for (const std::string& a : args) out_ << " " << a;
-  out_ << "\n";
+void SessionRecorder::header(const std::vector<std::string>& args, const std::string& settings) {
+  if (!args.empty()) {
+    out_ << "#! args:";
+    for (const std::string& a : args) out_ << " " << a;
+    out_ << "\n";
+  }
+  if (!settings.empty()) {
+    // JSON on one line: a line break is never inside a string, so it and the indentation
+    // after it go.
+    out_ << "#! settings: ";
+    bool lineStart = false;
+    for (char c : settings) {
+      if (c == '\n' || c == '\r') {
+        lineStart = true;
+      } else if (!(lineStart && (c == ' ' || c == '\t'))) {
+        lineStart = false;
+        out_ << c;
+      }
+    }
+    out_ << "\n";
+  }
   out_.flush();
 }
 
@@ -230,7 +246,7 @@ FrameLoop::FrameLoop(Engine& engine, SdlScreen& screen, const WindowOptions& opt
       return;
     }
     s_->recorder.emplace(s_->recordFile, std::max(1, opt.framesPerSecond));
-    s_->recorder->header(opt.recordArgs);
+    s_->recorder->header(opt.recordArgs, opt.recordSettings);
     engine.log("recording input to " + opt.recordPath);
   }
 

@@ -13,8 +13,10 @@ namespace qm {
 struct WindowOptions {
   // When set, every touch and key goes to this file as a script the headless runner replays.
   std::string recordPath;
-  // The command-line flags the replay needs (such as "--ads none"), for the script's header.
+  // The command-line flags the replay needs (such as "--ads none"), and the settings file the
+  // session starts from, for the script's header.
   std::vector<std::string> recordArgs;
+  std::string recordSettings;
   // Its exit flag ends the loop; may be null.
   SdlOutward* outward = nullptr;
   int framesPerSecond = 30;
@@ -96,8 +98,9 @@ class SessionRecorder {
   // frames at this rate (FixedClock).
   explicit SessionRecorder(std::ostream& out, int framesPerSecond = 30)
       : out_(out), framesPerSecond_(framesPerSecond) {}
-  // The script's header: the flags its replay needs, as the test runner reads them.
-  void header(const std::vector<std::string>& args);
+  // The script's header, as the test runner reads it: the flags its replay needs, and the
+  // settings file (JSON) it starts from, on one line.
+  void header(const std::vector<std::string>& args, const std::string& settings = "");
   void touch(TouchPhase phase, float x, float y, double atMs);
   // A key or gamepad button let go, by the engine's name of it.
   void key(const std::string& name, double atMs);

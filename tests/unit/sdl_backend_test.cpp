@@ -601,7 +601,9 @@ TEST(SdlRecorder, WritesTouchesKeysAndWaitsAsAScript) {
   std::ostringstream out;
   SessionRecorder rec(out);
   const double step = 1000.0 / 30;
-  rec.header({"--ads", "none", "--scene", "level4"});
+  rec.header({"--ads", "none", "--scene", "level4"},
+             "{\n  \"soundOn\": false,\n  \"latesthighlight\": \"a  b\",\n  \"levelData\": [\n"
+             "    {\"open\": true}\r\n  ]\n}\n");
   rec.touch(TouchPhase::Began, 10.04f, 20.06f, 15 * step);
   rec.touch(TouchPhase::Moved, 12.56f, 20, 16 * step);
   rec.touch(TouchPhase::Ended, 12.56f, 20, 16 * step);  // the same step: no wait
@@ -612,6 +614,8 @@ TEST(SdlRecorder, WritesTouchesKeysAndWaitsAsAScript) {
   rec.wheel(160, 240.04f, -40, 40 * step);
   EXPECT_EQ(out.str(),
             "#! args: --ads none --scene level4\n"
+            "#! settings: {\"soundOn\": false,\"latesthighlight\": \"a  b\",\"levelData\": "
+            "[{\"open\": true}]}\n"
             "wait 500\ndown 10.0 20.1\nwait 33.333333333333336\nmove 12.6 20.0\nup 12.6 20.0\n"
             "wait 666.6666666666666\nkey back\nwait 33.333333333333336\nup 0.0 0.0\n"
             "key Shift+Tab\nwait 100\nbutton DPadLeft\nwheel 160.0 240.0 -40.0\n");
