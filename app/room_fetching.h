@@ -7,7 +7,8 @@ namespace game {
 
 // Wires the engine's scenes to `packs`:
 // - a change to a room whose pictures are not all in waits behind "Loading the room… N%",
-//   asked for first; the menu, the level select and a room already in never wait;
+//   asked for first, and so does any other scene while the files the screens share are not
+//   in (the page's packs say which); the menu and a room already in never wait;
 // - the level select asks for every room it shows unlocked, a room for the one after it;
 // - once the player has left a room they played, the rest is fetched in the background.
 void followRoomFetching(qm::Engine& engine, qm::ScenePacks& packs);

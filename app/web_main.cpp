@@ -3,6 +3,7 @@
 // to IndexedDB after every change to the folder.
 #include "app/game_host.h"
 #include "app/room_fetching.h"
+#include "game/sfx.h"
 #include "platform/web/page.h"
 
 int main() {
@@ -13,6 +14,9 @@ int main() {
   host.device = "browser";
   // Until the player chooses, Reduce motion follows the system.
   host.reducesMotion = qm::web::prefersReducedMotion();
+  // The music is in the pack the page fetches right after the start, not the start's own.
+  game::sfx::holdMusicUntilArrived();
+  qm::web::PagePacks::whenSharedFilesIn(game::sfx::musicArrived);
   // Lives as long as the page: the browser calls the frames after main has returned.
   auto* game = new game::GameHost(host);
   game->storage().onChanged = qm::web::savesChanged;

@@ -12,8 +12,15 @@
 // QM_RENDERER=software makes the software renderer straight on the window (as the game's is);
 // anything else asks SDL for an accelerated one. The window is 640 x 960, the canvas at scale
 // 2, as the game's first window on a 1024-pixel-high display.
+//
+// Built with emscripten (web/page.cmake) it is the bare page beside the game's: first-frame
+// alone, the menu background packed at assets/background.jpg, and the time of its present
+// left for bench/web_figures.mjs where the game's page leaves its own.
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -64,6 +71,10 @@ int main(int argc, char** argv) {
     SDL_Texture* t = load(rooms[0]);
     if (!t) return 1;
     draw(t);
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ window.quillmere = {firstFrameAt : performance.now()}; });
+    return 0;  // the page stays as it is, with the frame on its canvas
+#endif
     SDL_DestroyTexture(t);
   } else if (mode == "picture") {
     std::vector<double> ms;

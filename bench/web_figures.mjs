@@ -1,6 +1,9 @@
 // The web build's figures: what a first visit downloads, how soon the first frame is on the
-// canvas, and what a still menu costs the phone's CPU.
+// canvas next to a bare SDL2 page's in the same run (bench/bare_sdl.cpp built by
+// web/page.cmake into build-web/bench/bare-page/: the same emscripten and SDL2, the menu
+// background loaded, drawn and presented), and what a still menu costs the phone's CPU.
 //   node bench/web_figures.mjs [PAGE_DIR] [RUNS]     (defaults: build-web/page/, 5)
+// The bare page is looked for at PAGE_DIR/../bench/bare-page.
 // Needs tests/web's packages (npm ci in tests/web) and Chromium, as the browser test does.
 import { readFileSync } from "node:fs";
 import path from "node:path";
@@ -11,9 +14,12 @@ import { startServer } from "../tests/web/server.mjs";
 
 const repo = path.join(path.dirname(fileURLToPath(import.meta.url)), "..");
 const buildDir = path.resolve(process.argv[2] ?? path.join(repo, "build-web", "page"));
+const bareDir = path.join(buildDir, "..", "bench", "bare-page");
 const runs = Number(process.argv[3] ?? 5);
-// What a first visit fetches before the first touch; each room's pack comes as it is needed.
+// What a first visit fetches before the first touch; the shared pack and each room's come
+// after it.
 const DOWNLOAD = ["index.html", "quillmere.js", "quillmere.wasm", "quillmere.data", "rooms/index.json"];
+const BARE_DOWNLOAD = ["index.html", "bare.js", "bare.wasm", "bare.data"];
 const IDLE_MS = 10000;
 
 const kb = (bytes) => (bytes / 1024).toFixed(1).padStart(9);
@@ -23,12 +29,12 @@ const median = (xs) => {
   return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
 };
 
-function downloadSizes() {
-  console.log("Download of a first visit, KB (1024 bytes): raw, gzip -9");
+function downloadSizes(what, dir, files) {
+  console.log(`Download of ${what}, KB (1024 bytes): raw, gzip -9`);
   let raw = 0;
   let packed = 0;
-  for (const f of DOWNLOAD) {
-    const data = readFileSync(path.join(buildDir, f));
+  for (const f of files) {
+    const data = readFileSync(path.join(dir, f));
     const gz = gzipSync(data, { level: 9 }).length;
     raw += data.length;
     packed += gz;
@@ -42,25 +48,35 @@ const started = (page) =>
     timeout: 60000,
   });
 
-// Each run is a fresh context: an empty HTTP cache and no service worker yet.
-async function firstFrames(browser, url) {
-  const times = [];
+// Each run is a fresh context: an empty HTTP cache and no service worker yet. The two pages
+// take turns, so that whatever else the machine does falls on both alike.
+async function firstFrames(browser, gameUrl, bareUrl) {
+  const game = [];
   const playable = [];
-  for (let i = 0; i < runs; i++) {
+  const bare = [];
+  const firstFrameOf = async (url, game) => {
     const context = await newPhoneContext(browser);
     const page = await context.newPage();
     await page.goto(url);
     await page.waitForFunction(
-      () => window.quillmere?.ready === true && window.quillmere.firstFrameAt !== undefined,
-      null,
+      (game) => window.quillmere?.firstFrameAt !== undefined && (!game || window.quillmere.ready === true),
+      game,
       { timeout: 60000 },
     );
-    times.push(await page.evaluate(() => window.quillmere.firstFrameAt));
-    playable.push(await page.evaluate(() => window.quillmere.timeline.gameStarted));
+    const figures = await page.evaluate(() => [window.quillmere.firstFrameAt, window.quillmere.timeline?.gameStarted]);
     await context.close();
+    return figures;
+  };
+  for (let i = 0; i < runs; i++) {
+    const [frame, started] = await firstFrameOf(gameUrl, true);
+    game.push(frame);
+    playable.push(started);
+    bare.push((await firstFrameOf(bareUrl, false))[0]);
   }
   const shown = (list) => list.map((t) => t.toFixed(0)).join(", ");
-  console.log(`Navigation to the first frame, ms: median ${median(times).toFixed(0)} (runs: ${shown(times)})`);
+  console.log(`Navigation to the first frame, ms: median ${median(game).toFixed(0)} (runs: ${shown(game)})`);
+  console.log(`  the bare SDL2 page: median ${median(bare).toFixed(0)} (runs: ${shown(bare)})`);
+  console.log(`  the game's against the bare page's: ${(median(game) / median(bare)).toFixed(2)}x`);
   console.log(
     `Navigation to the game started (touches taken), ms: median ${median(playable).toFixed(0)} (runs: ${shown(playable)})`,
   );
@@ -116,20 +132,26 @@ async function idleCpu(browser, url) {
 }
 
 async function main() {
-  downloadSizes();
+  downloadSizes("a first visit", buildDir, DOWNLOAD);
+  downloadSizes("the bare SDL2 page", bareDir, BARE_DOWNLOAD);
   const server = await startServer(buildDir);
+  const bareServer = await startServer(bareDir);
   // The server gzips each file once and keeps it; ask for them all first so that its
   // compressing is not counted in the first run's time.
-  for (const f of DOWNLOAD) {
-    await fetch(server.url + f, { headers: { "Accept-Encoding": "gzip" } }).then((r) => r.arrayBuffer());
+  for (const [url, files] of [
+    [server.url, DOWNLOAD],
+    [bareServer.url, BARE_DOWNLOAD],
+  ]) {
+    for (const f of files) await fetch(url + f, { headers: { "Accept-Encoding": "gzip" } }).then((r) => r.arrayBuffer());
   }
   const browser = await launchChromium();
   try {
-    await firstFrames(browser, server.url);
+    await firstFrames(browser, server.url, bareServer.url);
     await idleCpu(browser, server.url);
   } finally {
     await browser.close();
     await server.stop();
+    await bareServer.stop();
   }
 }
 

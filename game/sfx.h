@@ -9,6 +9,10 @@ void init();
 void playBackgroundMusic();
 void playTouchSound();
 void stopMusic();
+// The music comes in after the start (the browser fetches it with the screens' shared files):
+// nothing is loaded for it until musicArrived(), which starts it if the game is playing it.
+void holdMusicUntilArrived();
+void musicArrived();
 // Forgets the loaded sounds (a new run of the game in the same process).
 void reset();
 

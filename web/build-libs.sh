@@ -7,7 +7,7 @@
 #
 # usage: web/build-libs.sh BUILD_DIR
 # Installs into BUILD_DIR/libs (include/, lib/) and leaves a stamp there: a second run with
-# the same list of versions returns at once.
+# the same list of versions and recipes returns at once.
 set -euo pipefail
 out="$(realpath -m "$1")"
 prefix="$out/libs"
@@ -18,7 +18,12 @@ packages=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype libogg libvor
 stamp="$prefix/.built"
 want="$(printf '%s\n' "${packages[@]}"; apt-cache showsrc "${packages[@]}" 2>/dev/null |
   awk '/^Package:/{p=$2} /^Version:/{print p, $2}' | sort -u)"
-if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$want" ]; then
+# A library's recipe changed (its options below) rebuilds that library alone: its mark of
+# done names the recipe.
+freetype_recipe=truetype-only
+built="$want
+freetype: $freetype_recipe"
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$built" ]; then
   exit 0
 fi
 # Each library leaves a mark of its own when done, so a build cut short goes on from there;
@@ -47,6 +52,7 @@ fi
 cmake_lib() {
   local from="$1"
   shift
+  rm -rf "$from/build-web"  # whatever an earlier recipe left
   emcmake cmake -S "$from" -B "$from/build-web" -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$from/build-web.log" 2>&1 ||
@@ -64,11 +70,21 @@ if ! done_already sdl2; then
   mark_done sdl2
 fi
 
-if ! done_already freetype; then
+if ! done_already "freetype-$freetype_recipe"; then
   echo "web libs: FreeType"
+  # The game's fonts are TrueType (DejaVu): FreeType's other font drivers, its PostScript
+  # hinter and its SDF and SVG renderers are left out of the modules it registers, so the
+  # linker leaves their code out of the page.
+  cat >"$(dir freetype)/include/freetype/config/ftmodule.h" <<'MODULES'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+MODULES
   cmake_lib "$(dir freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-  mark_done freetype
+  mark_done "freetype-$freetype_recipe"
 fi
 
 # SDL2_image, SDL2_ttf, libogg and libvorbis are a handful of C files each; compiled directly,
@@ -165,4 +181,4 @@ cp "$mix/LICENSE.txt" "$prefix/licences/SDL2_mixer.txt"
 cp "$(dir freetype)/docs/FTL.TXT" "$prefix/licences/FreeType.txt"
 cp "$(dir libogg)/COPYING" "$prefix/licences/libogg.txt"
 cp "$(dir libvorbis)/COPYING" "$prefix/licences/libvorbis.txt"
-echo "$want" >"$stamp"
+echo "$built" >"$stamp"

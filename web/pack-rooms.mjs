@@ -1,18 +1,20 @@
 // Packs each room's pictures into a file of its own, so that the page fetches a room as it is
-// needed rather than all fifty before the first touch.
-//   node web/pack-rooms.mjs STAGED_ROOMS_ASSETS_DIR OUT_DIR
+// needed rather than all fifty before the first touch, and the files the screens past the menu
+// share into one more, which the page fetches right after the start.
+//   node web/pack-rooms.mjs STAGED_ROOMS_ASSETS_DIR OUT_DIR [STAGED_SHARED_ASSETS_DIR]
 // STAGED_ROOMS_ASSETS_DIR is an assets/ folder with the rooms' door<N>/ folders somewhere in it
 // (web/stage-assets.sh); OUT_DIR/rooms/ gets
 // door<N>.<hash>.pack (the files one after another; the hash of the content names it, so a
 // phone keeps an unchanged room across builds) and index.json: for each scene level<N>, the
-// pack's address and size and where each file lies in it, as a path under assets/.
+// pack's address and size and where each file lies in it, as a path under assets/; the
+// shared files likewise as shared.<hash>.pack, under "shared".
 import { createHash } from "node:crypto";
 import { mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
-const [from, out] = process.argv.slice(2);
+const [from, out, shared] = process.argv.slice(2);
 if (!from || !out) {
-  console.error("usage: node web/pack-rooms.mjs STAGED_ROOMS_ASSETS_DIR OUT_DIR");
+  console.error("usage: node web/pack-rooms.mjs STAGED_ROOMS_ASSETS_DIR OUT_DIR [STAGED_SHARED_ASSETS_DIR]");
   process.exit(2);
 }
 const roomsOut = path.join(out, "rooms");
@@ -43,23 +45,29 @@ function roomFolders(dir, prefix = "") {
   return found;
 }
 
-const index = {};
-for (const folder of roomFolders(from)) {
-  const room = /door(\d+)$/.exec(folder)[1];
+// The files of `folder` under `root`, one after another in rooms/<stem>.<hash>.pack.
+function writePack(root, folder, stem) {
   const files = [];
   const parts = [];
   let offset = 0;
-  for (const rel of filesUnder(path.join(from, folder), folder)) {
-    const data = readFileSync(path.join(from, rel));
+  for (const rel of filesUnder(path.join(root, folder), folder)) {
+    const data = readFileSync(path.join(root, rel));
     files.push([rel, offset, data.length]);
     parts.push(data);
     offset += data.length;
   }
   const pack = Buffer.concat(parts);
   const hash = createHash("sha256").update(pack).digest("hex").slice(0, 12);
-  const name = `door${room}.${hash}.pack`;
+  const name = `${stem}.${hash}.pack`;
   writeFileSync(path.join(roomsOut, name), pack);
-  index[`level${room}`] = { url: `rooms/${name}`, size: pack.length, files };
+  return { url: `rooms/${name}`, size: pack.length, files };
 }
+
+const index = {};
+for (const folder of roomFolders(from)) {
+  const room = /door(\d+)$/.exec(folder)[1];
+  index[`level${room}`] = writePack(from, folder, `door${room}`);
+}
+if (shared) index.shared = writePack(shared, "", "shared");
 writeFileSync(path.join(roomsOut, "index.json"), JSON.stringify(index));
-console.log(`pack-rooms: ${Object.keys(index).length} rooms`);
+console.log(`pack-rooms: ${Object.keys(index).length} packs`);

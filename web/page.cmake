@@ -1,6 +1,6 @@
 # The game as a web page: quillmere.js, quillmere.wasm and the start pack quillmere.data, each
-# room's own pack under rooms/, with the page (index.html), its web app manifest, service
-# worker and icons, all in page/ of the build folder: the folder to serve, and nothing else.
+# room's own pack and the shared one under rooms/, with the page (index.html), its web app
+# manifest, service worker and icons, all in page/ of the build folder: the folder to serve, and nothing else.
 
 # The art tool runs natively; the page packs what a native build drew.
 set(QM_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build" CACHE PATH "the native build whose assets are packed")
@@ -9,15 +9,17 @@ set(QM_PAGE ${CMAKE_BINARY_DIR}/page)
 find_program(QM_FILE_PACKAGER file_packager HINTS ${EMSCRIPTEN_ROOT_PATH}/tools /usr/share/emscripten/tools
              REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 find_program(QM_NODE NAMES node nodejs REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-# The rooms' pictures are a pack per room, fetched as the player needs them, so the first
-# screen waits only for the start pack.
+# The rooms' pictures are a pack per room, fetched as the player needs them, and what the
+# screens past the menu share is one more pack, fetched right after the start: the first
+# screen waits only for the start pack, which holds what the menu draws and plays.
 add_custom_command(
   OUTPUT ${QM_WEB_STAGE}/.stamp ${QM_PAGE}/rooms/index.json
   COMMAND ${CMAKE_SOURCE_DIR}/web/stage-assets.sh ${QM_NATIVE_BUILD}/assets ${QM_WEB_STAGE}
   COMMAND ${QM_NODE} ${CMAKE_SOURCE_DIR}/web/pack-rooms.mjs ${QM_WEB_STAGE}/rooms/assets ${QM_PAGE}
+          ${QM_WEB_STAGE}/shared/assets
   COMMAND ${CMAKE_COMMAND} -E touch ${QM_WEB_STAGE}/.stamp
   DEPENDS ${QM_NATIVE_BUILD}/assets/.stamp ${CMAKE_SOURCE_DIR}/web/stage-assets.sh
-          ${CMAKE_SOURCE_DIR}/web/pack-rooms.mjs
+          ${CMAKE_SOURCE_DIR}/web/start-files.txt ${CMAKE_SOURCE_DIR}/web/pack-rooms.mjs
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   COMMENT "Laying out the game's files for the page")
 
@@ -72,3 +74,21 @@ add_custom_target(page ALL
           -DNATIVE=${QM_NATIVE_BUILD} -DLIBS=${QM_WEB_LIBS} -P ${CMAKE_SOURCE_DIR}/web/finish-page.cmake
   COMMENT "Writing the page, its manifest and its service worker")
 add_dependencies(page quillmere)
+
+# The bare SDL2 page that bench/web_figures.mjs times beside the game's: bench/bare_sdl.cpp,
+# built with the same emscripten, SDL2 and options, drawing the menu background alone. Kept
+# out of the served folder.
+add_executable(bench_bare_sdl_page bench/bare_sdl.cpp)
+target_link_libraries(bench_bare_sdl_page PRIVATE PkgConfig::SDL2)
+add_dependencies(bench_bare_sdl_page web_assets)
+set_target_properties(bench_bare_sdl_page PROPERTIES
+  OUTPUT_NAME bare SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench/bare-page
+  LINK_DEPENDS "${QM_WEB_STAGE}/.stamp")
+target_link_options(bench_bare_sdl_page PRIVATE
+  -sALLOW_MEMORY_GROWTH=1
+  -sENVIRONMENT=web
+  # "@@" is an "@" of the file's name, not the packer's "from@to".
+  "SHELL:--preload-file ${QM_WEB_STAGE}/start/assets/background@@2x.jpg@/assets/background.jpg")
+add_custom_command(TARGET bench_bare_sdl_page POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/bench/bare_sdl_page.html
+          ${CMAKE_BINARY_DIR}/bench/bare-page/index.html)

@@ -18,10 +18,14 @@ const FILES = [
   "icons/icon-192.png",
   "icons/icon-512.png",
   "icons/icon-maskable-512.png",
-  // The walkthrough guide that Show Answer opens in a new tab: every file of it.
+];
+// The walkthrough guide that Show Answer opens in a new tab: every file of it. Far larger than
+// the game's start, so it is not fetched at install, over the same line as the first screen,
+// but when the page says the rest of the game may come ("fill": a room has been played).
+const GUIDE = [
   "@QM_GUIDE_FILES@",
 ];
-const KEPT = new Set(FILES.map((f) => new URL(f, self.location).href));
+const KEPT = new Set([...FILES, ...GUIDE].map((f) => new URL(f, self.location).href));
 const PACKS = new Set(ROOM_PACKS.map((f) => new URL(f, self.location).href));
 // The folder's own address ("./", the start URL) is the page.
 const PAGE = new URL("index.html", self.location).href;
@@ -61,7 +65,16 @@ self.addEventListener("activate", (event) => {
 // The page may ask a waiting new build to take over at once (say after "update now").
 self.addEventListener("message", (event) => {
   if (event.data === "skipWaiting") self.skipWaiting();
+  if (event.data === "fill") event.waitUntil(fillGuide());
 });
+
+// The guide's files this build's cache lacks yet.
+async function fillGuide() {
+  const cache = await caches.open(CACHE);
+  const missing = [];
+  for (const f of GUIDE) if (!(await cache.match(new URL(f, self.location).href))) missing.push(f);
+  await cache.addAll(missing.map((f) => new Request(f, { cache: "no-cache" })));
+}
 
 self.addEventListener("fetch", (event) => {
   const request = event.request;

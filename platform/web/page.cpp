@@ -72,4 +72,17 @@ void PagePacks::fetchTheRest() {
   qm_page_fetch_the_rest();
 }
 
+namespace {
+std::function<void()> g_sharedIn;
+}
+
+void PagePacks::whenSharedFilesIn(std::function<void()> f) {
+  g_sharedIn = std::move(f);
+}
+
 }  // namespace qm::web
+
+// The page's word that the shared pack is in (web/shell.html).
+extern "C" EMSCRIPTEN_KEEPALIVE void qm_shared_files_in() {
+  if (auto f = std::move(qm::web::g_sharedIn)) f();
+}

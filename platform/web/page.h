@@ -1,5 +1,6 @@
 #pragma once
 // What the game tells the page it runs in (web/shell.html), and through it the browser test.
+#include <functional>
 #include <string>
 
 #include "engine/port/services.h"
@@ -28,6 +29,9 @@ class PagePacks : public ScenePacks {
   void want(const std::string& scene, bool first) override;
   float progress(const std::string& scene) override;
   void fetchTheRest() override;
+  // Called once, when the page has the files the screens past the menu share (the music
+  // among them), right after the start.
+  static void whenSharedFilesIn(std::function<void()> f);
 };
 
 }  // namespace qm::web

@@ -110,6 +110,49 @@ TEST_F(Startup, MusicPlaysOnceAcrossVisits) {
   EXPECT_TRUE(host.recordedAudio()->playing(1));
 }
 
+// The browser fetches the music after the start: nothing asks for it before it is in, and the
+// menu's loop starts once it is, a single time.
+TEST_F(Startup, MusicHeldUntilItArrivesStartsThenOnce) {
+  game::sfx::holdMusicUntilArrived();
+  game::GameHost host(headless("browser"));
+  host.engine().frame(0);
+  const auto& audio = *host.recordedAudio();
+  for (const std::string& s : audio.sounds) EXPECT_EQ(s.find("music"), std::string::npos) << s;
+  EXPECT_FALSE(audio.playing(1));
+  game::sfx::musicArrived();
+  host.engine().scenes().gotoScene("levels");
+  host.engine().frame(0);
+  EXPECT_EQ(audio.sounds.back(), "assets/audio/music.ogg");
+  size_t loops = 0;
+  for (auto& p : audio.plays) loops += p.loop;
+  EXPECT_EQ(loops, 1u);
+  EXPECT_TRUE(audio.playing(1));
+}
+
+// The page's start pack (web/start-files.txt) is all the first screen waits for: every
+// picture the menu draws and every sound it loads must be in it, at double size as the page
+// ships them.
+TEST_F(Assets, TheWebStartPackHoldsWhatTheMenuDrawsAndPlays) {
+  std::set<std::string> start;
+  std::ifstream list(fs::path(QM_SOURCE_DIR) / "web" / "start-files.txt");
+  for (std::string line; std::getline(list, line);)
+    if (!line.empty() && line[0] != '#') start.insert("assets/" + line);
+  ASSERT_FALSE(start.empty());
+  game::sfx::holdMusicUntilArrived();  // as the page does
+  game::GameHost host(headless("browser"));
+  host.engine().frame(0);
+  std::set<std::string> wanted(host.recordedAudio()->sounds.begin(),
+                               host.recordedAudio()->sounds.end());
+  for (auto& o : nlohmann::json::parse(qm::dumpTree(host.engine().stage().root()))) {
+    if (!o.contains("path")) continue;
+    std::string p = o["path"].get<std::string>();
+    wanted.insert(p.insert(p.rfind('.'), "@2x"));
+  }
+  EXPECT_GT(wanted.size(), 4u);
+  for (const std::string& p : wanted) EXPECT_TRUE(start.count(p)) << p;
+  game::sfx::musicArrived();
+}
+
 // Every picture any scene builds, in any view, exists among the drawn assets.
 TEST_F(Assets, EveryPictureAScenePutsOnScreenExists) {
   game::GameHost host(headless("desktop"));
