@@ -29,7 +29,7 @@ void declareThreeViewRooms(RoomTable& table) {
                actionRule(console, Action::OpenPanel, 2).labelled("Wall console")};
     r.views[0].description =
         "A brick workshop under a hanging lamp. On the left wall a console with three empty "
-        "square frames and a green light. On the floor below it a red toolbox stands open, a "
+        "square frames and a red light. On the floor below it a red toolbox stands open, a "
         "claw hammer in it. In the middle a plank door. On the right a niche in the wall is "
         "boarded up with three planks, over a barrel.";
     r.views[1].description =

@@ -147,10 +147,13 @@ TEST(ExitPictures, DifferFromTheViewTheirRowNamesOnlyInTheDoorwayAndWhatSolvingC
 }
 
 // A room with a code pad shows its lock's light red while the door is shut and green on the
-// open-door picture: somewhere in what solving changed, a pixel turns from red to green.
-TEST(ExitPictures, ShowTheCodeLocksLightGreen) {
+// open-door picture, and so does a room whose wall console (multiview::panelConsole) opens its
+// puzzle panel: somewhere in what solving changed, a pixel turns from red to green.
+TEST(ExitPictures, ShowTheLockOrConsoleLightGreen) {
+  const std::vector<int> consoleRooms = {3, 37, 45};
   for (const game::RoomEntry& room : game::roomTable().entries()) {
-    if (!*room.answer || !*room.exitView) continue;
+    const bool console = std::count(consoleRooms.begin(), consoleRooms.end(), room.number) > 0;
+    if ((!*room.answer && !console) || !*room.exitView) continue;
     SCOPED_TRACE("room " + std::to_string(room.number));
     const std::string view =
         game::asset_contract::roomFile(room.number, room.views.at(room.exitFrom).file);
@@ -173,7 +176,9 @@ TEST(ExitPictures, ShowTheCodeLocksLightGreen) {
         }
       }
     }
-    EXPECT_TRUE(turned) << "no light turns from red to green (kit::keypadBox with Lock::Open)";
+    EXPECT_TRUE(turned)
+        << "no light turns from red to green (kit::keypadBox or multiview::panelConsole with "
+           "Lock::Open)";
   }
 }
 

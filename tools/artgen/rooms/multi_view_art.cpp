@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/artgen/registry.h"
+
 namespace art::multiview {
 
 using namespace art::kit;
@@ -29,7 +31,7 @@ Hit inset(Hit r, double by) {
 }
 
 void panelConsole(cairo_t* cr, Hit r, int frames, bool rounded, const std::string& glyph,
-                  const FrameFill& inFrame) {
+                  const FrameFill& inFrame, kit::Lock lamp) {
   const double x = r.x1, y = r.y1, w = r.x2 - r.x1, h = r.y2 - r.y1;
   // The box: a brass-edged metal case fixed to the wall.
   softShadow(cr, x, y, w, h, 5, 6, 0.45, 2, 4);
@@ -75,10 +77,15 @@ void panelConsole(cairo_t* cr, Hit r, int frames, bool rounded, const std::strin
     }
   }
   gloss(cr, sx, sy, sw, sh, 3, 0.18);
-  // The green OK lamp under the screen.
+  // The OK lamp under the screen: green once the panel is solved, red until then.
   const double ly = sy + sh + (y + h - sy - sh) / 2;
   const double lr = std::min(5.0, (y + h - sy - sh) * 0.3);
-  sphere(cr, x + w / 2, ly, lr, rgb(0x8EE08A), rgb(0x2F7A34));
+  if (lamp == Lock::Open) {
+    sphere(cr, x + w / 2, ly, lr, rgb(0x8EE08A), rgb(0x2F7A34));
+    art::declareSolvedArea(cr, {x + w / 2 - lr - 2, ly - lr - 2, 2 * lr + 4, 2 * lr + 4});
+  } else {
+    sphere(cr, x + w / 2, ly, lr, {1, 0.5, 0.4}, {0.7, 0.08, 0.05});
+  }
 }
 
 void crescent(cairo_t* cr, double cx, double cy, double r, Colour c) {

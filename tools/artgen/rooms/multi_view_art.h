@@ -37,13 +37,15 @@ Hit runs(int room, int view, game::Action action);
 Hit inset(Hit r, double by);
 
 // ------------------------------------------------------------------ props
-// A wall console with a small dark screen and a green OK lamp: what opens a puzzle panel.
+// A wall console with a small dark screen and an OK lamp: what opens a puzzle panel.
 // The screen shows `frames` empty frames (0: none), rounded when `rounded`; `glyph`, if set,
 // is shown glowing in the middle of the screen instead. `inFrame`, if set, draws into frame
-// `i` (x, y, side): what the panel holds once the room is solved.
+// `i` (x, y, side): what the panel holds once the room is solved. The lamp is red until the
+// panel is solved; green (`lamp` Open) on the exit picture, where it declares itself a solved
+// area.
 using FrameFill = std::function<void(int i, double x, double y, double side)>;
 void panelConsole(cairo_t* cr, Hit r, int frames, bool rounded, const std::string& glyph = "",
-                  const FrameFill& inFrame = {});
+                  const FrameFill& inFrame = {}, kit::Lock lamp = kit::Lock::Locked);
 // A crescent moon inside a circle of radius r round (cx, cy), lit on its right.
 void crescent(cairo_t* cr, double cx, double cy, double r, Colour c);
 // A five-pointed star of outer radius r.

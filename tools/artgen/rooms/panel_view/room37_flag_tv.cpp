@@ -201,7 +201,7 @@ void mainView(cairo_t* cr, bool open) {
     television(cr, tv.x1 + 6, tv.y1 + 38, 64, 50, false);
     // The console that opens the panel, showing a globe.
     const Hit c = inset(runs(kRoom, 0, game::Action::OpenPanel), 6);
-    panelConsole(cr, c, 0, false);
+    panelConsole(cr, c, 0, false, "", {}, lockFor(open));
     globe(cr, (c.x1 + c.x2) / 2, c.y1 + 7 + (c.y2 - c.y1) * 0.31, (c.y2 - c.y1) * 0.22);
     // A side table with a lamp and a plant, under the console and beside it.
     table(cr, 196, 226, 64, 44, pal::walnut);

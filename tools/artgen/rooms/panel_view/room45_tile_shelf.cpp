@@ -158,7 +158,7 @@ void mainView(cairo_t* cr, bool open) {
     tileShelf(cr, z.x1 + 12, z.y2 - 22, z.x2 - z.x1 - 24, z.x1 + 34, 50, 32);
     // The console, inside its rectangle and clear of the open leaf.
     const Hit c = runs(kRoom, 0, game::Action::OpenPanel);
-    panelConsole(cr, Hit{c.x1 + 4, c.x2 - 12, c.y1 + 6, c.y2 - 4}, 3, true);
+    panelConsole(cr, Hit{c.x1 + 4, c.x2 - 12, c.y1 + 6, c.y2 - 4}, 3, true, "", {}, lockFor(open));
     plant(cr, 40, 272, 70);
     hangingLamp(cr, 120, 18, 40, true);
     lightGlow(cr, 120, 38, 160, pal::candle, 0.16);

@@ -190,10 +190,13 @@ void view(cairo_t* cr, int which, bool open) {
     door(cr, kDoorX, kDoorY, kDoorW, kDoorH, DoorStyle::Plank, open, pal::oak);
     const Hit console = inset(runs(kRoom, 0, game::Action::OpenPanel), 6);
     if (open) {
-      // Solved, its frames hold the niche's shapes.
-      panelConsole(cr, console, 3, false, "", [cr](int i, double fx, double fy, double side) {
-        shape(cr, i, fx + side / 2, fy + side / 2, side * 0.7);
-      });
+      // Solved, its frames hold the niche's shapes and its lamp turns green.
+      panelConsole(
+          cr, console, 3, false, "",
+          [cr](int i, double fx, double fy, double side) {
+            shape(cr, i, fx + side / 2, fy + side / 2, side * 0.7);
+          },
+          Lock::Open);
       art::declareSolvedArea(
           cr, {console.x1, console.y1, console.x2 - console.x1, console.y2 - console.y1});
     } else {
