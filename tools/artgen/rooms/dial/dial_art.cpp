@@ -99,34 +99,20 @@ void rose(cairo_t* cr, const Face& f, double scale) {
   fillOutline(cr, f.digits, f.edge, 1.4);
 }
 
-}  // namespace
-
-void paintFace(cairo_t* cr, const Room& room) {
-  const std::string answer = room.row().answer;
-  const Face& f = room.face;
-  // The face: a soft radial gradient with fine engraved circles.
-  cairo_pattern_t* g = cairo_pattern_create_radial(-45, -55, 10, 0, 0, 165);
-  addStop(g, 0, lighter(f.base, 0.3));
-  addStop(g, 0.65, f.base);
-  addStop(g, 1, darker(f.base, 0.25));
-  circlePath(cr, 150);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  set(cr, withAlpha(darker(f.base, 0.5), 0.22));
-  cairo_set_line_width(cr, 0.7);
-  for (double r = 8; r < 116; r += 5) circlePath(cr, r);
-  cairo_stroke(cr);
-  // The bezel: a band with ticks every 6 degrees and a star at the top.
+// The bezel: a band with ticks every 6 degrees and a star at the top. On a plain outer ring
+// it fills the whole ring, from the next ring's edge out.
+void bezel(cairo_t* cr, const Face& f) {
+  // (From just under the next ring's edge, so no sliver of the face shows between the two.)
+  const double inner = f.plainOuterRing ? rings::kRingRadius[1] - 2 : 121;
   circlePath(cr, 148);
   cairo_new_sub_path(cr);
-  cairo_arc_negative(cr, 0, 0, 121, 2 * kPi, 0);
+  cairo_arc_negative(cr, 0, 0, inner, 2 * kPi, 0);
   set(cr, f.bezel);
   cairo_fill(cr);
   set(cr, darker(f.bezel, 0.55));
   cairo_set_line_width(cr, 1.6);
   circlePath(cr, 147);
-  circlePath(cr, 122);
+  circlePath(cr, inner + 1);
   cairo_stroke(cr);
   for (int i = 0; i < 60; ++i) {
     const double a = rad(i * 6.0 - 90), r0 = i % 5 == 0 ? 125 : 134;
@@ -148,6 +134,28 @@ void paintFace(cairo_t* cr, const Room& room) {
     cairo_close_path(cr);
     fillOutline(cr, pal::burgundy, darker(f.bezel, 0.7), 1.2);
   }
+}
+
+}  // namespace
+
+void paintFace(cairo_t* cr, const Room& room) {
+  const std::string answer = room.row().answer;
+  const Face& f = room.face;
+  // The face: a soft radial gradient with fine engraved circles.
+  cairo_pattern_t* g = cairo_pattern_create_radial(-45, -55, 10, 0, 0, 165);
+  addStop(g, 0, lighter(f.base, 0.3));
+  addStop(g, 0.65, f.base);
+  addStop(g, 1, darker(f.base, 0.25));
+  circlePath(cr, 150);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+  set(cr, withAlpha(darker(f.base, 0.5), 0.22));
+  cairo_set_line_width(cr, 0.7);
+  for (double r = 8; r < 116; r += 5) circlePath(cr, r);
+  cairo_stroke(cr);
+  // A face whose digits would show corners on the fixed outer ring draws the bezel over them.
+  if (!f.plainOuterRing) bezel(cr, f);
   if (f.arcRadius <= 0) {
     rings::inlayDigits(cr, answer, 0, 0, f.digitH, f.advance, f.widthScale, f.font, f.digits,
                        f.edge, 3.0);
@@ -161,6 +169,7 @@ void paintFace(cairo_t* cr, const Room& room) {
                          f.edge, 2.4);
     }
   }
+  if (f.plainOuterRing) bezel(cr, f);
   // The vine and the needle run over the digits: every ring border cuts them, and the vine
   // crosses each border once, so a ring turned anywhere but into line breaks them where a
   // player looks first, even where a digit's broad strokes would still seem to join.

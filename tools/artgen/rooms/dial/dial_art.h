@@ -30,6 +30,10 @@ struct Face {
   // (a digit's lower half alone does not tell which it is); a small compass rose then
   // marks the middle of the face.
   double arcRadius = 0, arcStep = 0;
+  // When set, the bezel covers the whole fixed outer ring and is drawn over the digits, so
+  // the outer ring reads as a round frame and holds no straight-edged piece of the answer
+  // (only for a room whose outer ring does not turn).
+  bool plainOuterRing = false;
 };
 
 // How one dial room is drawn; what the game also knows of it (files, rectangles, angles,

@@ -1,5 +1,7 @@
 // The seven rooms' rows: walls, doors, what stands about, and each dial's face. The angles
-// are those of the room table (start) and the ones the faces are drawn for (in line).
+// are those of the room table (start) and the ones the faces are drawn for (in line). Rooms
+// 4, 15 and 28, whose outer ring is fixed and whose digits would leave straight-edged corners
+// on it, have a plain outer ring: all bezel.
 //
 //   room 4  "30"   ring 2 turns, in line at 120; rings 1, 3, 4 fixed upright
 //   room 6  "9"    rings 1 and 2 turn, in line at -100 and 140; rings 3, 4 fixed upright
@@ -42,7 +44,7 @@ const std::vector<Room>& rooms() {
   static const std::vector<Room> rows = {
       {4,
        Face{pal::brass, darker(pal::brass, 0.15), pal::leaf, pal::cream, pal::ink, Font::SerifBold,
-            210, 104, 0.62},
+            210, 104, 0.62, 0, 0, true},
        pal::teal, WallPattern::DamaskDots, FloorKind::Planks, pal::oak, DoorStyle::Panelled,
        pal::oak,
        [](cairo_t* cr) {
@@ -65,7 +67,7 @@ const std::vector<Room>& rooms() {
        wallPlaque},
       {15,
        Face{pal::honey, pal::walnut, pal::moss, pal::cream, pal::walnut, Font::SansBold, 200, 108,
-            0.7},
+            0.7, 0, 0, true},
        pal::moss, WallPattern::WoodPanels, FloorKind::Planks, darker(pal::oak, 0.1),
        DoorStyle::Plank, pal::oak,
        [](cairo_t* cr) {
@@ -111,7 +113,7 @@ const std::vector<Room>& rooms() {
        wallPlaque},
       {28,
        Face{pal::steel, pal::slate, pal::teal, pal::paper, pal::navy, Font::SansBold, 200, 110,
-            0.72},
+            0.72, 0, 0, true},
        pal::navy, WallPattern::Tiles, FloorKind::Planks, pal::honey, DoorStyle::Glass, pal::oak,
        [](cairo_t* cr) {
          shelf(cr, 14, 120, 80, pal::walnut);
