@@ -14,9 +14,9 @@ int main() {
   host.device = "browser";
   // Until the player chooses, Reduce motion follows the system.
   host.reducesMotion = qm::web::prefersReducedMotion();
-  // The music is in the pack the page fetches right after the start, not the start's own.
+  // The music is a pack of its own, which the page fetches after what the screens wait for.
   game::sfx::holdMusicUntilArrived();
-  qm::web::PagePacks::whenSharedFilesIn(game::sfx::musicArrived);
+  qm::web::PagePacks::whenMusicIn(game::sfx::musicArrived);
   // Lives as long as the page: the browser calls the frames after main has returned.
   auto* game = new game::GameHost(host);
   game->storage().onChanged = qm::web::savesChanged;

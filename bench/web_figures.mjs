@@ -8,7 +8,7 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { gzipSync } from "node:zlib";
+import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 import { launchChromium, newPhoneContext } from "../tests/web/chromium.mjs";
 import { startServer } from "../tests/web/server.mjs";
 
@@ -30,17 +30,19 @@ const median = (xs) => {
 };
 
 function downloadSizes(what, dir, files) {
-  console.log(`Download of ${what}, KB (1024 bytes): raw, gzip -9`);
-  let raw = 0;
-  let packed = 0;
+  console.log(`Download of ${what}, KB (1024 bytes): raw, gzip -9, brotli (as the server sends it)`);
+  const total = [0, 0, 0];
   for (const f of files) {
     const data = readFileSync(path.join(dir, f));
-    const gz = gzipSync(data, { level: 9 }).length;
-    raw += data.length;
-    packed += gz;
-    console.log(`  ${f.padEnd(16)}${kb(data.length)}${kb(gz)}`);
+    const sizes = [
+      data.length,
+      gzipSync(data, { level: 9 }).length,
+      brotliCompressSync(data, { params: { [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY } }).length,
+    ];
+    sizes.forEach((n, i) => (total[i] += n));
+    console.log(`  ${f.padEnd(16)}${sizes.map(kb).join("")}`);
   }
-  console.log(`  ${"total".padEnd(16)}${kb(raw)}${kb(packed)}`);
+  console.log(`  ${"total".padEnd(16)}${total.map(kb).join("")}`);
 }
 
 const started = (page) =>
@@ -136,13 +138,13 @@ async function main() {
   downloadSizes("the bare SDL2 page", bareDir, BARE_DOWNLOAD);
   const server = await startServer(buildDir);
   const bareServer = await startServer(bareDir);
-  // The server gzips each file once and keeps it; ask for them all first so that its
+  // The server compresses each file once and keeps it; ask for them all first so that its
   // compressing is not counted in the first run's time.
   for (const [url, files] of [
     [server.url, DOWNLOAD],
     [bareServer.url, BARE_DOWNLOAD],
   ]) {
-    for (const f of files) await fetch(url + f, { headers: { "Accept-Encoding": "gzip" } }).then((r) => r.arrayBuffer());
+    for (const f of files) await fetch(url + f, { headers: { "Accept-Encoding": "br" } }).then((r) => r.arrayBuffer());
   }
   const browser = await launchChromium();
   try {

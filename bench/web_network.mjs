@@ -7,7 +7,7 @@
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { gzipSync } from "node:zlib";
+import { brotliCompressSync, constants } from "node:zlib";
 import { launchChromium, newPhoneContext } from "../tests/web/chromium.mjs";
 import { startServer } from "../tests/web/server.mjs";
 import { startThrottle } from "./throttle_proxy.mjs";
@@ -18,8 +18,8 @@ const RATE = 1.6e6 / 8;
 const LATENCY = 150;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// What the folder would send once, compressed as the server sends it (gzip for all but the
-// already-compressed pictures' packs, which it sends as they are).
+// What the folder would send once, compressed as the server sends it to Chromium (brotli for
+// all but the already-compressed pictures' packs, which it sends as they are).
 function folderBytes(dir) {
   let total = 0;
   for (const name of readdirSync(dir)) {
@@ -27,7 +27,9 @@ function folderBytes(dir) {
     const full = path.join(dir, name);
     if (statSync(full).isDirectory()) total += folderBytes(full);
     else if (/\.(js|wasm|data|html|json|webmanifest)$/.test(name))
-      total += Math.min(statSync(full).size, gzipSync(readFileSync(full), { level: 6 }).length);
+      total += brotliCompressSync(readFileSync(full), {
+        params: { [constants.BROTLI_PARAM_QUALITY]: constants.BROTLI_MAX_QUALITY },
+      }).length;
     else total += statSync(full).size;
   }
   return total;
@@ -35,6 +37,10 @@ function folderBytes(dir) {
 
 async function measure(browser, dir) {
   const server = await startServer(path.resolve(dir));
+  // The server compresses each file once and keeps it, as a host keeps its compressed copies:
+  // asked for first, so that the compressing is not counted in the first visit's time.
+  for (const f of ["index.html", "quillmere.js", "quillmere.wasm", "quillmere.data", "rooms/index.json"])
+    await fetch(server.url + f, { headers: { "Accept-Encoding": "br" } }).then((r) => r.arrayBuffer());
   const proxy = await startThrottle(server.url, { rate: RATE, latency: LATENCY });
   const context = await newPhoneContext(browser);
   const page = await context.newPage();

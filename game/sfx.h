@@ -9,7 +9,7 @@ void init();
 void playBackgroundMusic();
 void playTouchSound();
 void stopMusic();
-// The music comes in after the start (the browser fetches it with the screens' shared files):
+// The music comes in after the start (the browser fetches it after the screens' files):
 // nothing is loaded for it until musicArrived(), which starts it if the game is playing it.
 void holdMusicUntilArrived();
 void musicArrived();

@@ -1,20 +1,20 @@
 // Packs each room's pictures into a file of its own, so that the page fetches a room as it is
-// needed rather than all fifty before the first touch, and the files the screens past the menu
-// share into one more, which the page fetches right after the start.
-//   node web/pack-rooms.mjs STAGED_ROOMS_ASSETS_DIR OUT_DIR [STAGED_SHARED_ASSETS_DIR]
+// needed rather than all fifty before the first touch, and each further staged folder given
+// into a pack of its own (the files the screens past the menu share, the music).
+//   node web/pack-rooms.mjs STAGED_ROOMS_ASSETS_DIR OUT_DIR [NAME=STAGED_ASSETS_DIR...]
 // STAGED_ROOMS_ASSETS_DIR is an assets/ folder with the rooms' door<N>/ folders somewhere in it
 // (web/stage-assets.sh); OUT_DIR/rooms/ gets
 // door<N>.<hash>.pack (the files one after another; the hash of the content names it, so a
 // phone keeps an unchanged room across builds) and index.json: for each scene level<N>, the
 // pack's address and size and where each file lies in it, as a path under assets/; the
-// shared files likewise as shared.<hash>.pack, under "shared".
+// further folders likewise as NAME.<hash>.pack, under NAME.
 import { createHash } from "node:crypto";
 import { mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
-const [from, out, shared] = process.argv.slice(2);
-if (!from || !out) {
-  console.error("usage: node web/pack-rooms.mjs STAGED_ROOMS_ASSETS_DIR OUT_DIR [STAGED_SHARED_ASSETS_DIR]");
+const [from, out, ...more] = process.argv.slice(2);
+if (!from || !out || more.some((m) => !/^\w+=./.test(m))) {
+  console.error("usage: node web/pack-rooms.mjs STAGED_ROOMS_ASSETS_DIR OUT_DIR [NAME=STAGED_ASSETS_DIR...]");
   process.exit(2);
 }
 const roomsOut = path.join(out, "rooms");
@@ -68,6 +68,9 @@ for (const folder of roomFolders(from)) {
   const room = /door(\d+)$/.exec(folder)[1];
   index[`level${room}`] = writePack(from, folder, `door${room}`);
 }
-if (shared) index.shared = writePack(shared, "", "shared");
+for (const m of more) {
+  const [name, dir] = [m.slice(0, m.indexOf("=")), m.slice(m.indexOf("=") + 1)];
+  index[name] = writePack(dir, "", name);
+}
 writeFileSync(path.join(roomsOut, "index.json"), JSON.stringify(index));
 console.log(`pack-rooms: ${Object.keys(index).length} packs`);

@@ -9,14 +9,15 @@ set(QM_PAGE ${CMAKE_BINARY_DIR}/page)
 find_program(QM_FILE_PACKAGER file_packager HINTS ${EMSCRIPTEN_ROOT_PATH}/tools /usr/share/emscripten/tools
              REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 find_program(QM_NODE NAMES node nodejs REQUIRED NO_CMAKE_FIND_ROOT_PATH)
-# The rooms' pictures are a pack per room, fetched as the player needs them, and what the
-# screens past the menu share is one more pack, fetched right after the start: the first
-# screen waits only for the start pack, which holds what the menu draws and plays.
+# The rooms' pictures are a pack per room, fetched as the player needs them; what the
+# screens past the menu share is one more pack, fetched right after the start, and the music
+# one more, fetched when nothing else is asked for: the first screen waits only for the start
+# pack, which holds what the menu draws and plays.
 add_custom_command(
   OUTPUT ${QM_WEB_STAGE}/.stamp ${QM_PAGE}/rooms/index.json
   COMMAND ${CMAKE_SOURCE_DIR}/web/stage-assets.sh ${QM_NATIVE_BUILD}/assets ${QM_WEB_STAGE}
   COMMAND ${QM_NODE} ${CMAKE_SOURCE_DIR}/web/pack-rooms.mjs ${QM_WEB_STAGE}/rooms/assets ${QM_PAGE}
-          ${QM_WEB_STAGE}/shared/assets
+          shared=${QM_WEB_STAGE}/shared/assets music=${QM_WEB_STAGE}/music/assets
   COMMAND ${CMAKE_COMMAND} -E touch ${QM_WEB_STAGE}/.stamp
   DEPENDS ${QM_NATIVE_BUILD}/assets/.stamp ${CMAKE_SOURCE_DIR}/web/stage-assets.sh
           ${CMAKE_SOURCE_DIR}/web/start-files.txt ${CMAKE_SOURCE_DIR}/web/pack-rooms.mjs

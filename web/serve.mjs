@@ -1,8 +1,10 @@
 // A small static file server for trying the web build on this machine:
 //   node web/serve.mjs [DIR] [PORT]
 // DIR defaults to build-web/page/ beside this folder, PORT to 8000; port 0 takes any free port.
-// It listens on 127.0.0.1 only and prints the address it took. Files are sent gzipped when
-// the browser accepts it, so what the page downloads here is what a real host would send.
+// It listens on 127.0.0.1 only and prints the address it took. Files are sent compressed as
+// the browser accepts, brotli (at its best, once per file) before gzip, as the usual static
+// hosts and CDNs send them, so what the page downloads here is what a real host would send.
+// (A host that only gzips sends the wasm about a fifth larger.)
 import { createServer } from "node:http";
 import { promises as fsp } from "node:fs";
 import path from "node:path";
@@ -11,6 +13,7 @@ import { promisify } from "node:util";
 import zlib from "node:zlib";
 
 const gzip = promisify(zlib.gzip);
+const brotli = promisify(zlib.brotliCompress);
 const here = path.dirname(fileURLToPath(import.meta.url));
 const dirArg = process.argv[2] ?? path.join(here, "..", "build-web", "page");
 const portArg = process.argv[3] ?? "8000";
@@ -40,26 +43,41 @@ const PACKED = new Set([".png", ".jpg", ".jpeg", ".ico", ".ogg", ".pack"]);
 // not be seen until the browser's heuristic cache ran out.
 const ALWAYS_REVALIDATE = new Set(["index.html", "sw.js"]);
 
-// Gzipped bodies by absolute path, kept while the file's size and time are unchanged.
-const gzipped = new Map();
+// Compressed bodies by encoding and absolute path, kept while the file's size and time are
+// unchanged (as promises, so that requests at once wait for one compression).
+const compressed = new Map();
+const COMPRESS = {
+  br: (raw) =>
+    brotli(raw, {
+      params: {
+        [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
+        [zlib.constants.BROTLI_PARAM_SIZE_HINT]: raw.length,
+      },
+    }),
+  gzip: (raw) => gzip(raw, { level: 9 }),
+};
 
-async function gzippedBody(file, stat) {
-  const known = gzipped.get(file);
+function compressedBody(file, stat, encoding) {
+  const key = `${encoding} ${file}`;
+  const known = compressed.get(key);
   if (known && known.size === stat.size && known.mtimeMs === stat.mtimeMs) return known.body;
-  const raw = await fsp.readFile(file);
-  const body = await gzip(raw, { level: 9 });
-  gzipped.set(file, { size: stat.size, mtimeMs: stat.mtimeMs, body });
+  const body = fsp.readFile(file).then(COMPRESS[encoding]);
+  compressed.set(key, { size: stat.size, mtimeMs: stat.mtimeMs, body });
+  body.catch(() => compressed.delete(key));
   return body;
 }
 
-function acceptsGzip(header) {
+// "br" or "gzip" when the request's Accept-Encoding takes it (brotli first), else null.
+function encodingFor(header) {
+  const taken = new Set();
   for (const part of String(header ?? "").split(",")) {
     const [name, ...params] = part.trim().toLowerCase().split(";");
-    if (name !== "gzip" && name !== "*") continue;
     const q = params.map((p) => p.trim()).find((p) => p.startsWith("q="));
-    return !q || Number(q.slice(2)) > 0;
+    if (!q || Number(q.slice(2)) > 0) taken.add(name);
   }
-  return false;
+  if (taken.has("br")) return "br";
+  if (taken.has("gzip") || taken.has("*")) return "gzip";
+  return null;
 }
 
 // The request's path as a list of names inside the served folder, or null when it cannot
@@ -115,17 +133,17 @@ async function handle(root, req, res) {
     "Last-Modified": stat.mtime.toUTCString(),
   };
   if (ALWAYS_REVALIDATE.has(path.basename(file))) headers["Cache-Control"] = "no-cache";
-  const useGzip = !PACKED.has(ext) && acceptsGzip(req.headers["accept-encoding"]);
+  const encoding = PACKED.has(ext) ? null : encodingFor(req.headers["accept-encoding"]);
   if (!PACKED.has(ext)) headers.Vary = "Accept-Encoding";
-  const tag = `W/"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}${useGzip ? "-gz" : ""}"`;
+  const tag = `W/"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}${encoding ? "-" + encoding : ""}"`;
   headers.ETag = tag;
   if (req.headers["if-none-match"] === tag) {
     res.writeHead(304, headers);
     return res.end();
   }
 
-  let body = useGzip ? await gzippedBody(file, stat) : await fsp.readFile(file);
-  if (useGzip) headers["Content-Encoding"] = "gzip";
+  const body = encoding ? await compressedBody(file, stat, encoding) : await fsp.readFile(file);
+  if (encoding) headers["Content-Encoding"] = encoding;
   headers["Content-Length"] = body.length;
   res.writeHead(200, headers);
   res.end(req.method === "HEAD" ? undefined : body);

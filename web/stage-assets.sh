@@ -2,19 +2,20 @@
 # Lays out the game's files for the browser build's packs, from a native build's
 # asset tree: the start pack (what the menu draws and plays, listed in web/start-files.txt:
 # all the first screen waits for), the shared files (the other screens', the rooms' common
-# pieces, the music), which the page fetches right after the start, and the rooms' files
-# (assets/door*/); web/pack-rooms.mjs packs the shared files and each room's on their own. Every picture
+# pieces), which the page fetches right after the start, the music, which it fetches once
+# nothing else is asked for, and the rooms' files (assets/door*/); web/pack-rooms.mjs packs
+# the shared files, the music and each room's on their own. Every picture
 # goes at double size only (the game draws those at every scale, and the packs are half the
 # size), as the art tool's WebP copy where it made one; sounds as Ogg Vorbis only, none of the
 # art tool's own lists.
 # usage: web/stage-assets.sh NATIVE_ASSETS_DIR OUT_DIR
-#   (fills OUT_DIR/start, OUT_DIR/shared and OUT_DIR/rooms)
+#   (fills OUT_DIR/start, OUT_DIR/shared, OUT_DIR/music and OUT_DIR/rooms)
 set -euo pipefail
 from="$1"
 to="$2"
 start_list="$(cd "$(dirname "$0")" && pwd)/start-files.txt"
-rm -rf "$to/start" "$to/shared" "$to/rooms"
-mkdir -p "$to/start/assets" "$to/shared/assets" "$to/rooms/assets"
+rm -rf "$to/start" "$to/shared" "$to/music" "$to/rooms"
+mkdir -p "$to/start/assets" "$to/shared/assets" "$to/music/assets" "$to/rooms/assets"
 cd "$from"
 for f in $(grep -v '^#' "$start_list"); do
   [ -e "$f" ] || { echo "stage-assets: $f of web/start-files.txt is not in $from" >&2; exit 1; }
@@ -27,6 +28,7 @@ find . -type f ! -name '*.aac' ! -name '*.webp' ! -name manifest.txt ! -name .st
     esac
     case "$f" in
       ./door*/*) pack=rooms ;;
+      ./audio/music.*) pack=music ;;
       *) if grep -qxF "${f#./}" "$start_list"; then pack=start; else pack=shared; fi ;;
     esac
     mkdir -p "$to/$pack/assets/$(dirname "$f")"

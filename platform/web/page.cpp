@@ -73,16 +73,16 @@ void PagePacks::fetchTheRest() {
 }
 
 namespace {
-std::function<void()> g_sharedIn;
+std::function<void()> g_musicIn;
 }
 
-void PagePacks::whenSharedFilesIn(std::function<void()> f) {
-  g_sharedIn = std::move(f);
+void PagePacks::whenMusicIn(std::function<void()> f) {
+  g_musicIn = std::move(f);
 }
 
 }  // namespace qm::web
 
-// The page's word that the shared pack is in (web/shell.html).
-extern "C" EMSCRIPTEN_KEEPALIVE void qm_shared_files_in() {
-  if (auto f = std::move(qm::web::g_sharedIn)) f();
+// The page's word that the music's pack is in (web/shell.html).
+extern "C" EMSCRIPTEN_KEEPALIVE void qm_music_in() {
+  if (auto f = std::move(qm::web::g_musicIn)) f();
 }

@@ -29,9 +29,8 @@ class PagePacks : public ScenePacks {
   void want(const std::string& scene, bool first) override;
   float progress(const std::string& scene) override;
   void fetchTheRest() override;
-  // Called once, when the page has the files the screens past the menu share (the music
-  // among them), right after the start.
-  static void whenSharedFilesIn(std::function<void()> f);
+  // Called once, when the page has the music, which comes after the screens' files.
+  static void whenMusicIn(std::function<void()> f);
 };
 
 }  // namespace qm::web

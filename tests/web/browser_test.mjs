@@ -8,9 +8,11 @@
 //   node tests/web/browser_test.mjs [PAGE_DIR]     (default: build-web/page/)
 // Screenshots go to $QM_WEB_SHOTS (default build-web/shots). Exit 0 only when every check
 // passed.
-import { existsSync, mkdirSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { get } from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { brotliDecompressSync, gunzipSync } from "node:zlib";
 import { checkList, oneLine } from "./checks.mjs";
 import { launchChromium, newPhoneContext } from "./chromium.mjs";
 import { decodePng, litShare } from "./png.mjs";
@@ -501,6 +503,31 @@ function watchConsole(page, errors) {
   page.on("pageerror", (e) => errors.push(`page error: ${oneLine(e)}`));
 }
 
+// The server sends the game's code as the browser takes it: brotli first, then gzip, else as
+// it is; every way, the file's own bytes.
+async function checkEncodings(server) {
+  const raw = (url, accept) =>
+    new Promise((resolve, reject) => {
+      get(url, { headers: accept ? { "Accept-Encoding": accept } : {} }, (res) => {
+        const parts = [];
+        res.on("data", (d) => parts.push(d));
+        res.on("end", () => resolve({ encoding: res.headers["content-encoding"], body: Buffer.concat(parts) }));
+      }).on("error", reject);
+    });
+  const file = readFileSync(path.join(buildDir, "quillmere.wasm"));
+  const open = { br: brotliDecompressSync, gzip: gunzipSync, undefined: (b) => b };
+  for (const [accept, want] of [
+    ["gzip, deflate, br, zstd", "br"],
+    ["gzip, deflate", "gzip"],
+    ["br;q=0, gzip", "gzip"],
+    ["", undefined],
+  ]) {
+    const got = await raw(server.url + "quillmere.wasm", accept);
+    if (got.encoding !== want) throw new Error(`Accept-Encoding "${accept}": sent as ${got.encoding}, not ${want}`);
+    if (!open[String(got.encoding)](got.body).equals(file)) throw new Error(`Accept-Encoding "${accept}": not the file's bytes`);
+  }
+}
+
 async function main() {
   for (const f of ["index.html", "quillmere.js", "quillmere.wasm", "quillmere.data", "rooms/index.json", "sw.js"]) {
     if (!existsSync(path.join(buildDir, f))) {
@@ -517,6 +544,12 @@ async function main() {
   pass("the served folder holds only the page");
   mkdirSync(shotsDir, { recursive: true });
   const server = await startServer(buildDir);
+  try {
+    await checkEncodings(server);
+    pass("the game's code is sent brotli-compressed, gzipped or as it is, as the browser takes it");
+  } catch (err) {
+    fail("the game's code is sent brotli-compressed, gzipped or as it is, as the browser takes it", oneLine(err));
+  }
   const browser = await launchChromium().catch(async (err) => {
     await server.stop();
     throw err;
