@@ -52,6 +52,9 @@ struct FocusSpot {
 // What the keyboard and gamepad need to know about an object beyond its touch handlers.
 struct FocusTraits {
   FocusMode mode = FocusMode::Auto;
+  // While it shows, nothing drawn beneath it takes the ring (an open panel): the ring keeps
+  // to it and what lies above it, and moves into it when it opens over the ring.
+  bool modal = false;
   // A key that taps the object wherever the ring is ("1", "BackSpace"), while it can be
   // reached.
   std::string shortcut;

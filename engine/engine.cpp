@@ -117,19 +117,15 @@ void Engine::frame(double dtMs) {
   scenes_.applyPending();
   focus_.refresh();
   narration_.poll();
-  sayFocus();
-  narration_.flush();
-}
-
-void Engine::sayFocus() {
   FocusTarget t;
-  if (!focus_.shown() || !focus_.current(&t)) {
-    spokenFocus_.clear();
-    return;
-  }
+  const bool ring = focus_.shown() && focus_.current(&t);
   // A move, or the focused thing's own label changing (a ring turned, an item selected).
-  if (focusMoved_ || t.label != spokenFocus_) narration_.sayNow(t.label);
-  spokenFocus_ = t.label;
+  const bool label = ring && (focusMoved_ || t.label != spokenFocus_);
+  // What the player's key brought cuts off what was being said; the label comes after the
+  // descriptions, so the view is heard before what the ring is on in it.
+  const bool said = narration_.flush(label);
+  if (label) narration_.sayNow(t.label, !said);
+  spokenFocus_ = ring ? t.label : std::string();
   focusMoved_ = false;
 }
 

@@ -78,7 +78,6 @@ class Engine {
   };
   void handle(const Input& in);
   // Reading aloud says the focused thing's label when the ring moves or the label changes.
-  void sayFocus();
   std::string spokenFocus_;
   bool focusMoved_ = false;
   Platform& platform_;

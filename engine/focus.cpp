@@ -81,6 +81,7 @@ struct Collector {
   Group& root;
   bool drops;  // an item is carried: only drop spots count
   std::vector<FocusTarget> out;
+  bool modal = false;  // a modal object showed: `out` holds only what lies in and above it
 
   void object(DisplayObject& o, const ScrollView* scroll) {
     if (o.focus.spots) {
@@ -134,6 +135,10 @@ struct Collector {
 
   void walk(DisplayObject& o, const ScrollView* scroll) {
     if (!o.visible) return;
+    if (o.focus.modal) {
+      out.clear();
+      modal = true;
+    }
     object(o, scroll);
     if (o.kind() != Kind::Group) return;
     auto& g = static_cast<Group&>(o);
@@ -222,13 +227,14 @@ const char* keyForButton(const std::string& button) {
   return nullptr;
 }
 
-std::vector<FocusTarget> FocusRing::targets() const {
+std::vector<FocusTarget> FocusRing::targets(bool* modal) const {
   Stage& stage = engine_.stage();
   Collector c{stage.root(), carrying(), {}};
   c.walk(stage.scenes(), nullptr);
   c.walk(stage.overlays(), nullptr);
   c.walk(stage.alerts(), nullptr);
   readingOrder(c.out);
+  if (modal) *modal = c.modal;
   return c.out;
 }
 
@@ -280,7 +286,8 @@ void FocusRing::moveTo(const FocusTarget& t) {
 
 void FocusRing::refresh() {
   if (!shown_) return;
-  auto all = targets();
+  bool modal = false;
+  auto all = targets(&modal);
   FocusTarget t;
   if (resolve(current_, all, &t)) {
     lastCentre_ = centreOf(t.box);
@@ -288,6 +295,12 @@ void FocusRing::refresh() {
   }
   if (all.empty()) {
     current_ = {};
+    return;
+  }
+  // A modal object opened over the ring: the ring goes to its first target.
+  auto was = current_.object.lock();
+  if (modal && was && was->effectivelyVisible()) {
+    moveTo(all.front());
     return;
   }
   // The nearest to where the ring last was, so closing a close-up or an overlay leaves it

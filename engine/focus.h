@@ -56,8 +56,8 @@ class FocusRing {
   // After events and frames: moves a ring that lost its target to the nearest one left.
   void refresh();
 
-  // What can take the ring now, in reading order.
-  std::vector<FocusTarget> targets() const;
+  // What can take the ring now, in reading order; `modal`: whether a modal object keeps it.
+  std::vector<FocusTarget> targets(bool* modal = nullptr) const;
   // The target the ring is on, when it is still on screen and can be reached.
   bool current(FocusTarget* out) const;
   DisplayObject* focusedObject() const;

@@ -8,12 +8,12 @@ void Narration::speak(const std::string& text, bool interrupt) {
   if (on_ && platform_.speech && !text.empty()) platform_.speech->say(text, interrupt);
 }
 
-void Narration::sayNow(const std::string& text) {
-  speak(text, true);
+void Narration::sayNow(const std::string& text, bool cut) {
+  speak(text, cut);
 }
 
 void Narration::say(const std::string& text) {
-  // Held to the end of the frame, behind the focused label the frame brings.
+  // Held to the end of the frame, ahead of the focused label the frame brings.
   if (on_ && !text.empty()) pending_.push_back(text);
 }
 
@@ -44,10 +44,16 @@ void Narration::poll() {
   }
 }
 
-void Narration::flush() {
+bool Narration::flush(bool cut) {
   std::vector<std::string> lines;
   lines.swap(pending_);
-  for (const std::string& line : lines) speak(line, false);
+  bool said = false;
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    speak(line, cut && !said);
+    said = true;
+  }
+  return said && on_;
 }
 
 }  // namespace qm

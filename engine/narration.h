@@ -1,8 +1,9 @@
 #pragma once
-// Reading aloud: what the player hears when the option is on. Focus changes say the focused
-// thing's label at once (cutting off the last one); descriptions and alerts follow what is
-// being said. Screens name what they show through a watch: after every frame the narration
-// asks each watch what it shows now, and says it when it changed.
+// Reading aloud: what the player hears when the option is on. At the end of a frame the
+// descriptions and news it brought are said first, then the focused thing's label: a player
+// hears where they are before what the ring is on. What a key or button brings cuts off what
+// was being said; other descriptions follow it. Screens name what they show through a watch: after
+// every frame the narration asks each watch what it shows now, and says it when it changed.
 #include <functional>
 #include <map>
 #include <string>
@@ -19,10 +20,9 @@ class Narration {
   void setOn(bool on) { on_ = on; }
   bool on() const { return on_; }
 
-  // A label, said at once.
-  void sayNow(const std::string& text);
-  // A description, said after what is being said, once the frame is over (after the label
-  // the frame brought, if any).
+  // A label, said at once: cutting off what is being said, or after it when `cut` is off.
+  void sayNow(const std::string& text, bool cut = true);
+  // A description, said once the frame is over, before the label the frame brought.
   void say(const std::string& text);
 
   // `what` returns the text of what the screen shows now (empty: nothing to say). Said when
@@ -30,10 +30,11 @@ class Narration {
   int watch(std::function<std::string()> what);
   void unwatch(int id);
   // Called by the engine after every frame: poll() asks every watch (which may bring labels
-  // up to date), flush() then says what changed. Between them the engine says the focused
-  // label, so that a label cuts in before the description it brought, not after.
+  // up to date), flush() then says what changed, the first line cutting off what was being
+  // said when `cut` is on; true when it said anything. The engine then says the focused
+  // label, behind those lines.
   void poll();
-  void flush();
+  bool flush(bool cut = false);
   void afterFrame() {
     poll();
     flush();

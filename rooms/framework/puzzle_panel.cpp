@@ -129,6 +129,8 @@ void PuzzlePanel::build(const PanelPayload& payload) {
   group_ = qm::newGroup();
   group_->name = "puzzle panel";
   group_->visible = false;
+  // The open panel keeps the ring to its items and OK, which lies above it.
+  group_->focus.modal = true;
   group_->insert(engine().picture(payload.screen, payload.w, payload.h, payload.x, payload.y));
 
   items_.reserve(payload.items.size());

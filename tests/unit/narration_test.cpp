@@ -57,9 +57,9 @@ TEST_F(Voiced, LabelsCutInAndNothingIsSaidWhileOffOrWithoutAVoice) {
   EXPECT_TRUE(heard.lines[0].second);
 }
 
-TEST_F(Voiced, WhatAFrameSaysFollowsTheLabelItBrought) {
-  // A tap that gives an item and moves the ring: the ring's label cuts in first, then the
-  // news and the new view's description follow it, none of them cut off.
+TEST_F(Voiced, TheLabelAFrameBroughtFollowsWhatItSaid) {
+  // A key that gives an item and moves the ring: the news and the new view's description
+  // come first, the first cutting off what was being said, then the ring's label behind them.
   std::string shown = "The wardrobe.";
   n.watch([&] { return shown; });
   n.afterFrame();
@@ -67,11 +67,16 @@ TEST_F(Voiced, WhatAFrameSaysFollowsTheLabelItBrought) {
   n.say("Shirt goes into the briefcase.");
   shown = "A bedroom.";
   n.poll();
-  n.sayNow("Misted mirror");
-  n.flush();
+  const bool said = n.flush(true);
+  EXPECT_TRUE(said);
+  n.sayNow("Misted mirror", !said);
   std::vector<std::pair<std::string, bool>> want = {
-      {"Misted mirror", true}, {"Shirt goes into the briefcase.", false}, {"A bedroom.", false}};
+      {"Shirt goes into the briefcase.", true}, {"A bedroom.", false}, {"Misted mirror", false}};
   EXPECT_EQ(heard.lines, want);
+  // A frame with nothing to tell: the label cuts in on its own.
+  heard.lines.clear();
+  n.poll();
+  EXPECT_FALSE(n.flush(true));
 }
 
 TEST_F(Voiced, AWatchThatEndsAnotherDuringTheRoundIsSafe) {
