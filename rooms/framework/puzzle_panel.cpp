@@ -1,6 +1,7 @@
 #include "rooms/framework/puzzle_panel.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -255,12 +256,11 @@ std::string PuzzlePanel::labelOf(size_t i) const {
   const PanelItem& row = *it.row;
   if (row.kind == PanelItemKind::Toggle)
     return std::string(row.text) + (it.selected ? ", selected" : ", not selected");
-  std::string label =
-      "Item " + std::to_string(i + 1) + " of " + std::to_string(items_.size()) + ": ";
+  std::string label = nameOf(i) + ": ";
   const int at = it.listPos;
   switch (row.kind) {
     case PanelItemKind::CycleText:
-      return label + "shows " + spokenText(it.text->text) + (it.tapped ? "" : ", not chosen yet");
+      return label + spokenText(it.text->text) + (it.tapped ? "" : ", not chosen yet");
     case PanelItemKind::CycleColour: {
       if (at > static_cast<int>(row.colours.size())) return label + "empty";
       std::string colour = colourName(row.colours[at - 1]);
@@ -270,18 +270,47 @@ std::string PuzzlePanel::labelOf(size_t i) const {
       return label + colour;
     }
     case PanelItemKind::CycleShape: {
-      static const char* kShapes[] = {"an empty frame", "a red square", "a green circle",
-                                      "a blue triangle"};
-      return label + (at >= 1 && at <= 4 ? kShapes[at - 1] : "an empty frame");
+      static const char* kShapes[] = {"empty", "a red square", "a green circle", "a blue triangle"};
+      return label + (at >= 1 && at <= 4 ? kShapes[at - 1] : "empty");
     }
     case PanelItemKind::CyclePicture:
       if (at >= 2 && at - 2 < static_cast<int>(row.pictureLabels.size()))
         return label + row.pictureLabels[static_cast<size_t>(at - 2)];
-      return label + (at >= 2 ? "a picture" : "an empty frame");
+      return label + (at >= 2 ? "a picture" : "empty");
     case PanelItemKind::Toggle:
       break;
   }
   return label;
+}
+
+std::string PuzzlePanel::nameOf(size_t i) const {
+  const PanelItem& row = *items_[i].row;
+  if (row.name) return row.name;
+  const char* noun = row.kind == PanelItemKind::CycleText     ? "word"
+                     : row.kind == PanelItemKind::CycleColour ? "square"
+                                                              : "frame";
+  // Its place among the panel's items: in a row left to right, or in a column top down.
+  int before = 0, after = 0, above = 0, below = 0;
+  for (const Item& other : items_) {
+    if (other.row == &row) continue;
+    const float dx = other.row->x - row.x, dy = other.row->y - row.y;
+    if (std::fabs(dy) < kSlot / 2) (dx < 0 ? before : after)++;
+    if (std::fabs(dx) < kSlot / 2) (dy < 0 ? above : below)++;
+  }
+  const bool inRow = before + after > 0;
+  const int first = inRow ? before : above, last = inRow ? after : below;
+  if (first + last == 0) return std::string("The ") + noun;
+  std::string place = first == 0  ? (inRow ? "Left" : "Top")
+                      : last == 0 ? (inRow ? "Right" : "Bottom")
+                      : first == last && first == 1
+                          ? "Middle"
+                          : std::string(noun) + " " + std::to_string(first + 1) + " from the " +
+                                (inRow ? "left" : "top");
+  if (first != 0 && last != 0 && !(first == last && first == 1)) {
+    place[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(place[0])));
+    return place;
+  }
+  return place + " " + noun;
 }
 
 std::string PuzzlePanel::spoken() const {

@@ -63,7 +63,9 @@ class PuzzlePanel : public std::enable_shared_from_this<PuzzlePanel> {
   void attachItemHandlers();
   void keepTextsApart();
   void showValue(Item& it);
-  // The focus ring's label of item i: where it stands and what it shows now.
+  // What item i is, as the screen shows it: its row's name, or its place and kind.
+  std::string nameOf(size_t i) const;
+  // The focus ring's label of item i: what it is and what it shows now.
   std::string labelOf(size_t i) const;
   // The panel check.
   void check();

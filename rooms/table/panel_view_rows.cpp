@@ -18,6 +18,7 @@ void declarePanelViewRooms(RoomTable& table) {
     panel = lowScreen(215, PanelOk::ShowExit);
     panel.items = {words(160, 130, 48, {"*", "-", "%", "/", "+", "^"}, 5)};
     panel.items[0].bold = true;  // heavy strokes: a sign, not a speck
+    panel.items[0].name = "The missing sign";
     r.views[0].description =
         "A classroom with teal walls and a chequered floor. A chalkboard over the door has two "
         "sums, each with a sign left out, a yellow question mark in its place: 5, question mark, "
@@ -43,6 +44,7 @@ void declarePanelViewRooms(RoomTable& table) {
     panel = lowScreen(215, PanelOk::ShowExitSilently);
     panel.items = {
         words(160, 130, 36, {"US", "Canada", "Mongolia", "Australia", "Romania", "Italy"}, 3)};
+    panel.items[0].name = "The country";
     r.views[0].description =
         "A sitting room under a hanging lamp. On the left an old television on a wall shelf, "
         "showing a flag. In the middle the door. On the right a wall screen showing a globe, over "

@@ -123,6 +123,9 @@ struct PanelItem {
   std::vector<ColourCue> cues;             // CycleColour: each colour's second sign, as `colours`
   std::vector<const char*> pictures;       // CyclePicture: room files for positions 2, 3, ...
   std::vector<const char*> pictureLabels;  // CyclePicture: what each of `pictures` shows
+  // What the item is, as the screen shows it ("The missing sign"); none: its place on the
+  // panel and what it is by its kind ("Left frame", "Top word").
+  const char* name = nullptr;
   // Toggle: 1 selected, 0 not. Cycling: the position (from 1) that is right.
   int answer = 1;
 };

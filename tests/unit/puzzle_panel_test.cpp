@@ -146,3 +146,37 @@ TEST(PuzzlePanel, AClosedPanelsItemsIgnoreTaps) {
 }
 
 }  // namespace
+
+TEST(PuzzlePanel, AnItemIsNamedByItsPlaceAndKindOrByItsRow) {
+  // A player who hears the panel must know which item is which, as the screen lays them out.
+  auto at = [](PanelItemKind kind, float x, float y, const char* name = nullptr) {
+    PanelItem it = cycling(kind);
+    it.x = x;
+    it.y = y;
+    it.name = name;
+    return it;
+  };
+  struct Case {
+    std::vector<PanelItem> items;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {{at(PanelItemKind::CycleShape, 90, 200), at(PanelItemKind::CycleShape, 160, 200),
+        at(PanelItemKind::CycleShape, 230, 200)},
+       {"Left frame: empty", "Middle frame: empty", "Right frame: empty"}},
+      {{at(PanelItemKind::CycleText, 160, 115), at(PanelItemKind::CycleText, 160, 160)},
+       {"Top word: a star, not chosen yet", "Bottom word: a star, not chosen yet"}},
+      {{at(PanelItemKind::CycleColour, 60, 200), at(PanelItemKind::CycleColour, 120, 200),
+        at(PanelItemKind::CycleColour, 180, 200), at(PanelItemKind::CycleColour, 240, 200)},
+       {"Left square: empty", "Square 2 from the left: empty", "Square 3 from the left: empty",
+        "Right square: empty"}},
+      {{at(PanelItemKind::CycleText, 160, 130)}, {"The word: a star, not chosen yet"}},
+      {{at(PanelItemKind::CycleText, 160, 130, "The missing sign")},
+       {"The missing sign: a star, not chosen yet"}},
+  };
+  for (const Case& c : cases) {
+    OpenPanel p(c.items);
+    ASSERT_EQ(p.panel->items().size(), c.labels.size());
+    for (size_t i = 0; i < c.labels.size(); ++i)
+      EXPECT_EQ(p.panel->items()[i].item->label, c.labels[i]);
+  }
+}
