@@ -77,6 +77,9 @@ void followRoomFetching(qm::Engine& engine, qm::ScenePacks& packs) {
     }
     roomBefore = room;
   };
+  // The room the player goes on with is asked for at once, behind what the screens wait for:
+  // on a slow line it is on its way before Play is touched.
+  p->want(roomScene(std::clamp(gamesettings().lastLevelOpened(), 1, roomCount())), false);
 }
 
 }  // namespace game

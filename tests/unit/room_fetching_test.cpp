@@ -29,6 +29,17 @@ struct TestPacks : qm::ScenePacks {
   }
 };
 
+TEST(RoomFetching, TheRoomThePlayerGoesOnWithIsAskedForFromTheStart) {
+  const int last = game::roomCount();
+  for (auto [opened, room] : {std::pair{1, 1}, {3, 3}, {last + 5, last}}) {
+    SCOPED_TRACE(opened);
+    GameRun g({settingsWith({{"lastLevelOpened", opened}})});
+    TestPacks packs;
+    game::followRoomFetching(g.engine(), packs);
+    EXPECT_EQ(packs.asked, std::vector<std::string>{"level" + std::to_string(room)});
+  }
+}
+
 TEST(RoomFetching, ARoomWaitsForItsPicturesAndTheScreensNever) {
   GameRun g({settingsWith({{"lastLevelOpened", 3}})});
   TestPacks packs;

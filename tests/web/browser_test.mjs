@@ -423,6 +423,14 @@ const steps = [
 // service worker, whose own fetches the emulation would not reach).
 async function slowPhone(browser) {
   const context = await newPhoneContext(browser, { serviceWorkers: "block" });
+  // Room 1's pack, which the game asks for from the start, is held back until the test lets
+  // it go, so that a touch on its cell surely comes before it is in.
+  let letRoom1Go;
+  const room1Held = new Promise((resolve) => (letRoom1Go = resolve));
+  await context.route(/rooms\/door1\.[0-9a-f]+\.pack$/, async (route) => {
+    await room1Held;
+    await route.continue();
+  });
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send("Network.enable");
@@ -432,7 +440,7 @@ async function slowPhone(browser) {
     downloadThroughput: (1.6e6 / 8) | 0,
     uploadThroughput: (0.75e6 / 8) | 0,
   });
-  return { context, page };
+  return { context, page, letRoom1Go };
 }
 
 const slowSteps = [
@@ -449,13 +457,7 @@ const slowSteps = [
   ],
   [
     "a room entered before its pictures are in waits behind its loading screen, then opens",
-    async ({ page, context }) => {
-      // Room 1's pack held back a while longer than the line alone would, so the touch on its
-      // cell surely comes before it is in.
-      await context.route(/rooms\/door1\.[0-9a-f]+\.pack$/, async (route) => {
-        await sleep(2000);
-        await route.continue();
-      });
+    async ({ page, letRoom1Go }) => {
       const warnings = [];
       page.on("console", (m) => warnings.push(m.text()));
       await page.evaluate(() => window.quillmere.roomsIn());
@@ -470,6 +472,7 @@ const slowSteps = [
       if (early.scene !== "levels") throw new Error(`scene ${early.scene} opened before its pictures were in`);
       // The level select dimmed under the panel: no lit-area check here.
       writeFileSync(path.join(shotsDir, "room1-loading.png"), await page.screenshot());
+      letRoom1Go();
       await waitFor(page, 'scene "level1"', () => window.quillmere?.scene === "level1", 20000);
       await settle(page, 1000);
       await shot(page, "room1-after-loading");
@@ -558,7 +561,7 @@ async function main() {
     const errors = [];
     const slow = await slowPhone(browser);
     watchConsole(slow.page, errors);
-    await runSteps(slowSteps, { page: slow.page, context: slow.context, server });
+    await runSteps(slowSteps, { page: slow.page, letRoom1Go: slow.letRoom1Go, server });
     await slow.context.close();
 
     // A phone whose owner asked for reduced motion: the game starts with Reduce motion on.
