@@ -3,6 +3,7 @@
 // rules and items are the template's; the panel and its OK button sit in layer 8.
 #include <string>
 
+#include "game/context.h"
 #include "game/globals.h"
 #include "game/sfx.h"
 #include "rooms/families.h"
@@ -70,7 +71,10 @@ class PanelRoom : public RoomScene {
         }
         break;
     }
-    if (right) exitPicture()->visible = true;
+    if (right)
+      exitPicture()->visible = true;
+    else
+      engine().narration().say("The screen closes; the door stays shut.");
     panel_->hide();
     refreshHotspots();
   }

@@ -2,6 +2,7 @@
 // into the bin where it belongs. All four in their own bins open the door; all four gone
 // with one or more in a wrong bin starts the room over through dummyscene.
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -159,23 +160,33 @@ class SortingRoom : public RoomScene {
     // beneath the first), and four such touches would open the door on a wrong sort.
     if (!piece.picture->visible) return;
     const HitRect* own = zone(piece.side);
-    if (own && own->contains(x, y)) {
+    for (size_t b = 0; b < row_.zones.size(); ++b) {
+      if (!row_.zones[b].contains(x, y)) continue;
       piece.picture->visible = false;
-      ++sortedCount_;
-    } else {
-      for (const HitRect& z : row_.zones)
-        if (z.contains(x, y)) {
-          piece.picture->visible = false;
-          break;
-        }
+      if (&row_.zones[b] == own) ++sortedCount_;
+      // Right bin or wrong, the item goes into it alike: that is all the picture shows.
+      sayIntoBin(b);
+      break;
     }
     if (sortedCount_ == static_cast<int>(pieces_.size())) {
       exitPicture()->visible = true;
     } else if (allHidden()) {
+      engine().narration().say(
+          "Not every item was in its own bin: the items fall onto the shelf again.");
       globals().sceneToReLoad = name();
       sortedCount_ = 0;
       engine().scenes().gotoScene("dummyscene");
     }
+  }
+
+  void sayIntoBin(size_t bin) {
+    const SortingItem& item = row_.items[static_cast<size_t>(current_)];
+    const std::string what = *item.label ? item.label : "An item";
+    // The bin by its name alone ("Dish cupboard, a plate on its sign": the dish cupboard).
+    std::string into = bin < row_.binLabels.size() ? row_.binLabels[bin] : "Bin";
+    into = into.substr(0, into.find(','));
+    into[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(into[0])));
+    engine().narration().say(what + " goes into the " + into + ".");
   }
 
   bool allHidden() const {

@@ -178,7 +178,7 @@ const ControlsPage kPages[] = {
       {"Enter, Space", "tap"},
       {"Escape", "back"}}},
     {"In the rooms",
-     {{"Code pad", "digits, Backspace clears"},
+     {{"Code pad", "digits, Backspace clears and closes"},
       {"Dials", "Left, Right turn"},
       {"Strips", "Up, Down slide"},
       {"Sorting", "Enter takes and drops, Escape puts back"}}},

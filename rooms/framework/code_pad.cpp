@@ -47,8 +47,9 @@ bool onPadTouch(const std::shared_ptr<PadState>& s, const std::string& type, con
     if (display->text == s->answer) {
       if (auto exit = globals().exitPicture.lock()) exit->visible = true;
       pad->visible = false;
-    } else {
+    } else if (!display->text.empty()) {
       display->text.clear();
+      engine().narration().say("The display clears; the door stays shut.");
     }
   }
   return true;
@@ -78,7 +79,8 @@ qm::GroupPtr getNumPad(const std::string& answer) {
     std::string type = k.type, id = k.id;
     // The keyboard's own keys tap the pad's: the digits, Enter, and Backspace for Clear.
     key->focus.shortcut = type == "number" ? id : type == "clear" ? "BackSpace" : "Return";
-    key->label = type == "number" ? id : type == "clear" ? "Clear" : "Enter";
+    // Clear puts the pad away as well: a player who cannot see it go must hear so first.
+    key->label = type == "number" ? id : type == "clear" ? "Clear, closes the pad" : "Enter";
     key->addTouchHandler(
         [state, type, id](qm::TouchEvent& e) { return onPadTouch(state, type, id, e); });
     pad->insert(key);
