@@ -242,12 +242,26 @@ struct SettingsFile {
       // the last good generation when it has it, else from the defaults.
       json loaded = file.table;
       std::vector<std::string> repaired;
-      for (const std::string& key : repairSettings(loaded, good.table))
+      bool onlyMissing = true;
+      for (const std::string& key : repairSettings(loaded, good.table)) {
         repaired.push_back(key + (good.table.contains(key) ? " (from the last good save)" : ""));
+        if (file.table.contains(key)) onlyMissing = false;
+      }
       if (repaired.empty()) {
         s.tables_->table = loaded;
         s.onDisk_ = file.bytes;
         s.hold_ = GameSettings::Hold::None;
+        return true;
+      }
+      if (onlyMissing) {
+        // A file of valid members that leaves some out (written by hand: {"readAloud": true})
+        // is not damaged: the rest come from the last good save or the defaults, quietly, and
+        // the whole table is saved at once.
+        keepHighestProgress(loaded, good.table);
+        s.tables_->table = loaded;
+        s.hold_ = GameSettings::Hold::None;
+        s.onDisk_.reset();
+        *mustSave = true;
         return true;
       }
       keepHighestProgress(loaded, good.table);

@@ -95,6 +95,9 @@ TEST_F(SettingsFixture, HalfValidFilesKeepWhatIsValid) {
     int lastLevel;
     std::string rated;
     bool sound;
+    // Some member is there but wrong: the file is kept aside and the repair said. A file
+    // whose members are all valid and only some are left out merges quietly.
+    bool damaged = true;
   };
   const Case cases[] = {
       {{{"lastLevelOpened", 23}, {"ratedUsOnAppStore", "Maybe"}}, 23, "No", true},
@@ -104,7 +107,8 @@ TEST_F(SettingsFixture, HalfValidFilesKeepWhatIsValid) {
        true},
       {{{"lastLevelOpened", -4}, {"soundOn", false}}, 1, "No", false},
       {{{"lastLevelOpened", "12"}, {"ratedUsCount", 2.5}}, 1, "No", true},
-      {{{"lastLevelOpened", 7.0}, {"extra", true}}, 7, "No", true},
+      {{{"lastLevelOpened", 7.0}, {"extra", true}}, 7, "No", true, false},
+      {{{"readAloud", true}}, 1, "No", true, false},
       {{{"lastLevelOpened", 1e300}, {"ratedUsCount", 1e300}, {"levelData", json::array()}},
        game::roomCount(),
        "No",
@@ -125,8 +129,17 @@ TEST_F(SettingsFixture, HalfValidFilesKeepWhatIsValid) {
     if (c.file.contains("extra")) {
       EXPECT_EQ(f["extra"], c.file["extra"]);
     }
-    EXPECT_EQ(json::parse(bytesOf("settings.json.corrupt")), c.file);
-    EXPECT_EQ(log.lines.size(), 1u);
+    if (c.damaged) {
+      EXPECT_EQ(json::parse(bytesOf("settings.json.corrupt")), c.file);
+      EXPECT_EQ(log.lines.size(), 1u);
+    } else {
+      EXPECT_FALSE(fs::exists(dir / "settings.json.corrupt"));
+      EXPECT_TRUE(log.lines.empty());
+      for (auto& [key, value] : c.file.items()) {
+        if (key == "lastLevelOpened") continue;
+        EXPECT_EQ(f[key], value) << key;
+      }
+    }
   }
 }
 
