@@ -89,12 +89,20 @@ async function main() {
       const context = await newPhoneContext(browser);
       try {
         const page = await context.newPage();
-        // The page puts the game, and the guide with it, into the service worker's cache.
+        // The page puts the game into the service worker's cache, and the guide once a room
+        // has been played: the page then tells the worker "fill", as here.
         await page.goto(server.url);
         await page.evaluate(async () => {
           await navigator.serviceWorker.ready;
           if (!navigator.serviceWorker.controller)
             await new Promise((r) => navigator.serviceWorker.addEventListener("controllerchange", r));
+          navigator.serviceWorker.controller.postMessage("fill");
+          const guide = new URL("guide/index.html", location.href).href;
+          for (let i = 0; i < 200; i++) {
+            if (await caches.match(guide)) return;
+            await new Promise((r) => setTimeout(r, 50));
+          }
+          throw new Error("the guide was not kept after the page said fill");
         });
         const guide = new URL("guide/index.html#room7", server.url).href;
         await server.stop();
