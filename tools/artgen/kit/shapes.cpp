@@ -9,6 +9,17 @@ namespace art::kit {
 
 using namespace art::paint;
 
+void starPath(cairo_t* cr, double outer, double inner) {
+  for (int i = 0; i < 10; ++i) {
+    const double a = rad(i * 36.0 - 90), r = i % 2 ? inner : outer;
+    if (i == 0)
+      cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
+    else
+      cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+  }
+  cairo_close_path(cr);
+}
+
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
   r = std::max(0.0, std::min(r, std::min(w, h) / 2));
   cairo_new_sub_path(cr);

@@ -9,6 +9,8 @@ namespace art::kit {
 
 // ---------------------------------------------------------------- basic shapes
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);  // path only
+// A five-pointed star about the origin, its first point straight up (path only).
+void starPath(cairo_t* cr, double outer, double inner);
 // Fill with `fill`, then a 2-unit outline in a darker tone of the fill (or `outline`).
 void fillOutline(cairo_t* cr, Colour fill, double lineWidth = 2.0);
 void fillOutline(cairo_t* cr, Colour fill, Colour outline, double lineWidth = 2.0);

@@ -124,14 +124,7 @@ void bezel(cairo_t* cr, const Face& f) {
   {
     Saved s(cr);
     cairo_translate(cr, 0, -136);
-    for (int i = 0; i < 10; ++i) {
-      const double a = rad(i * 36.0 - 90), r = i % 2 ? 4 : 10;
-      if (i == 0)
-        cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
-      else
-        cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
-    }
-    cairo_close_path(cr);
+    starPath(cr, 10, 4);
     fillOutline(cr, pal::burgundy, darker(f.bezel, 0.7), 1.2);
   }
 }

@@ -47,14 +47,7 @@ void brassFace(cairo_t* cr) {
   {
     Saved s(cr);
     cairo_translate(cr, 0, -138);
-    for (int i = 0; i < 10; ++i) {
-      const double a = rad(i * 36.0 - 90), r = i % 2 ? 3.2 : 8;
-      if (i == 0)
-        cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
-      else
-        cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
-    }
-    cairo_close_path(cr);
+    starPath(cr, 8, 3.2);
     fillOutline(cr, darker(pal::burgundy, 0.1), darker(pal::brass, 0.7), 1.0);
   }
   // The needle: a long engraved arrow from bottom to top, through the middle.
