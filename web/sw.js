@@ -15,17 +15,19 @@ const FILES = [
   "quillmere.data",
   "rooms/index.json",
   "manifest.webmanifest",
+  "icons/icon-32.png",
+];
+// The walkthrough guide that Show Answer opens in a new tab, every file of it, and the
+// home-screen icons. Far larger than the game's start, so they are not fetched at install,
+// over the same line as the first room, but when the page says the rest of the game may come
+// ("fill": a room has been played).
+const LATER = [
   "icons/icon-192.png",
   "icons/icon-512.png",
   "icons/icon-maskable-512.png",
-];
-// The walkthrough guide that Show Answer opens in a new tab: every file of it. Far larger than
-// the game's start, so it is not fetched at install, over the same line as the first screen,
-// but when the page says the rest of the game may come ("fill": a room has been played).
-const GUIDE = [
   "@QM_GUIDE_FILES@",
 ];
-const KEPT = new Set([...FILES, ...GUIDE].map((f) => new URL(f, self.location).href));
+const KEPT = new Set([...FILES, ...LATER].map((f) => new URL(f, self.location).href));
 const PACKS = new Set(ROOM_PACKS.map((f) => new URL(f, self.location).href));
 // The folder's own address ("./", the start URL) is the page.
 const PAGE = new URL("index.html", self.location).href;
@@ -65,14 +67,14 @@ self.addEventListener("activate", (event) => {
 // The page may ask a waiting new build to take over at once (say after "update now").
 self.addEventListener("message", (event) => {
   if (event.data === "skipWaiting") self.skipWaiting();
-  if (event.data === "fill") event.waitUntil(fillGuide());
+  if (event.data === "fill") event.waitUntil(fillLater());
 });
 
-// The guide's files this build's cache lacks yet.
-async function fillGuide() {
+// What of LATER this build's cache lacks yet.
+async function fillLater() {
   const cache = await caches.open(CACHE);
   const missing = [];
-  for (const f of GUIDE) if (!(await cache.match(new URL(f, self.location).href))) missing.push(f);
+  for (const f of LATER) if (!(await cache.match(new URL(f, self.location).href))) missing.push(f);
   await cache.addAll(missing.map((f) => new Request(f, { cache: "no-cache" })));
 }
 

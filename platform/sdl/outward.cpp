@@ -62,10 +62,11 @@ SdlPlatform::SdlPlatform(const std::string& root, Log* l, bool withWindow,
   if (withWindow) speech = std::make_unique<DesktopSpeech>(audio.get(), log);
   if (withWindow) {
     window = std::make_unique<SdlScreen>(*text, log, 0, 0, documentsDir);
-    if (!window->ok())
-      window.reset();
-    else
-      window->setIcon(sdl::joinPath(assetRoot, "assets/icon@2x.png"));
+    if (!window->ok()) window.reset();
+#ifndef __EMSCRIPTEN__
+    // A page shows the icons its own head names.
+    if (window) window->setIcon(sdl::joinPath(assetRoot, "assets/icon@2x.png"));
+#endif
   }
   if (!window) offscreen = std::make_unique<SoftwareScreen>(*text, log);
 }

@@ -6,6 +6,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -84,9 +87,44 @@ struct Decoded {
   std::string error;
 };
 
+#ifdef __EMSCRIPTEN__
+// The page decodes the start's pictures with the browser's own decoders, off the main thread,
+// while the game's code is still loading (web/shell.html); each is taken once, here.
+EM_JS(int, qm_page_decoded_size, (const char* file, int* w, int* h), {
+  const d = window.quillmere && window.quillmere.decoded && window.quillmere.decoded.get(UTF8ToString(file));
+  if (!d) return 0;
+  HEAP32[w >> 2] = d.width;
+  HEAP32[h >> 2] = d.height;
+  return 1;
+});
+EM_JS(void, qm_page_take_decoded, (const char* file, unsigned char* rgba), {
+  const key = UTF8ToString(file);
+  HEAPU8.set(window.quillmere.decoded.get(key).data, rgba);
+  window.quillmere.decoded.delete(key);
+});
+
+SDL_Surface* decodedByThePage(const std::string& file) {
+  int w = 0, h = 0;
+  if (!qm_page_decoded_size(file.c_str(), &w, &h) || w <= 0 || h <= 0) return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  if (s->pitch != w * 4) {  // the page's rows have no padding
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  qm_page_take_decoded(file.c_str(), static_cast<unsigned char*>(s->pixels));
+  return s;
+}
+#endif
+
 Decoded decodeFile(const std::string& file) {
   Decoded d;
+#ifdef __EMSCRIPTEN__
+  SDL_Surface* s = decodedByThePage(file);
+  if (!s) s = IMG_Load(file.c_str());
+#else
   SDL_Surface* s = IMG_Load(file.c_str());
+#endif
   if (!s) {
     d.error = IMG_GetError();
     return d;

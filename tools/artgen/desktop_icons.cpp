@@ -31,7 +31,9 @@ Registrar icons([] {
   // The browser build's icons (web/manifest.webmanifest), for a phone's home screen. Phones
   // crop a maskable icon to their own shape, keeping only the middle 80% for sure: there the
   // icon sits inside that part, on black to the edges.
-  for (int px : {192, 512})
+  // The 32-pixel one is the tab's icon: the browser fetches it with the page, over the same
+  // line as the first screen, so it is the smallest that looks right there.
+  for (int px : {32, 192, 512})
     picture(webIconPath("icon", px), px, px, [px](cairo_t* cr) { iconAt(cr, px); });
   picture(webIconPath("icon-maskable", 512), 512, 512, [](cairo_t* cr) {
     cairo_set_source_rgb(cr, 0, 0, 0);
