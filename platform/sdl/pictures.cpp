@@ -120,11 +120,15 @@ SDL_Surface* decodedByThePage(const std::string& file) {
 Decoded decodeFile(const std::string& file) {
   Decoded d;
 #ifdef __EMSCRIPTEN__
-  SDL_Surface* s = decodedByThePage(file);
-  if (!s) s = IMG_Load(file.c_str());
-#else
-  SDL_Surface* s = IMG_Load(file.c_str());
+  if (SDL_Surface* s = decodedByThePage(file)) {
+    // Its bytes are already in the order a GL texture takes (R, G, B, A): an opaque one is
+    // uploaded as it is, without the copy into the software renderer's layout.
+    d.surface = s;
+    d.opaque = isOpaque(s);
+    return d;
+  }
 #endif
+  SDL_Surface* s = IMG_Load(file.c_str());
   if (!s) {
     d.error = IMG_GetError();
     return d;
@@ -146,10 +150,11 @@ Decoded decodeFile(const std::string& file) {
 // An opaque picture becomes a texture without an alpha channel, in the 32-bit layout window
 // surfaces use: the software renderer then stretches it straight onto the window when no
 // blending is asked for. Its unused byte is 255, so a renderer that reads it as alpha still
-// sees an opaque picture.
+// sees an opaque picture. One the page decoded keeps its R, G, B order, which GL takes as is.
 SDL_Texture* opaqueTexture(SDL_Renderer* r, SDL_Surface* argb) {
-  SDL_Texture* tex =
-      SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
+  const Uint32 format = argb->format->format == SDL_PIXELFORMAT_ABGR8888 ? SDL_PIXELFORMAT_BGR888
+                                                                         : SDL_PIXELFORMAT_RGB888;
+  SDL_Texture* tex = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
   if (tex && SDL_UpdateTexture(tex, nullptr, argb->pixels, argb->pitch) != 0) {
     SDL_DestroyTexture(tex);
     tex = nullptr;

@@ -295,6 +295,10 @@ RendererOutcome createRenderer(SDL_Window* window, const std::string& documentsD
   // In a web page: WebGL when the browser offers it, else SDL's software renderer onto the
   // canvas. The browser decides where WebGL runs, so there is nothing to probe or remember.
   RendererOutcome web;
+  // Flat pictures only: no depth or stencil buffer beside a canvas that is the phone's whole
+  // screen in device pixels, which makes the context quicker to make and smaller.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   web.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!web.renderer) {
     web.why = std::string("no WebGL (") + SDL_GetError() + ")";
