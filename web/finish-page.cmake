@@ -2,7 +2,16 @@
 # and names the service worker's cache after the game's files, so that a new build replaces
 # what phones keep offline and an unchanged one keeps it.
 cmake_policy(VERSION 3.20)  # if(IN_LIST), among others
-file(COPY_FILE ${SOURCE}/web/shell.html ${OUT}/index.html ONLY_IF_DIFFERENT)
+# The page, told how many bytes the start fetches (the game's code and the start pack), for
+# its status line.
+file(SIZE ${OUT}/quillmere.wasm wasm_bytes)
+file(SIZE ${OUT}/quillmere.data data_bytes)
+math(EXPR start_bytes "${wasm_bytes} + ${data_bytes}")
+file(READ ${SOURCE}/web/shell.html shell)
+string(REPLACE "@QM_START_BYTES@" ${start_bytes} shell "${shell}")
+file(WRITE ${OUT}/index.html.new "${shell}")
+file(COPY_FILE ${OUT}/index.html.new ${OUT}/index.html ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}/index.html.new)
 file(COPY_FILE ${SOURCE}/web/manifest.webmanifest ${OUT}/manifest.webmanifest ONLY_IF_DIFFERENT)
 file(MAKE_DIRECTORY ${OUT}/icons ${OUT}/licences)
 file(GLOB icons ${NATIVE}/icons/web/*.png)
