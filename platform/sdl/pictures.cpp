@@ -101,6 +101,7 @@ EM_JS(void, qm_page_take_decoded, (const char* file, unsigned char* rgba), {
   const key = UTF8ToString(file);
   HEAPU8.set(window.quillmere.decoded.get(key).data, rgba);
   window.quillmere.decoded.delete(key);
+  window.quillmere.picturesTaken = (window.quillmere.picturesTaken || 0) + 1;
 });
 
 SDL_Surface* decodedByThePage(const std::string& file) {

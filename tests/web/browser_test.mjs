@@ -482,6 +482,72 @@ const slowSteps = [
   ],
 ];
 
+// The start, each in a context of its own: the first frame with the pictures the browser
+// decoded against the same frame decoded by the game's own code, and a damaged start pack.
+const startSteps = [
+  [
+    "the menu's pictures decoded by the browser look as the game's own decoder draws them",
+    async ({ browser, server }) => {
+      const menu = async (ownDecoder) => {
+        const context = await newPhoneContext(browser);
+        // Without OffscreenCanvas the page decodes nothing, and the game decodes every picture.
+        if (ownDecoder) await context.addInitScript(() => delete window.OffscreenCanvas);
+        const page = await context.newPage();
+        await page.goto(server.url);
+        await waitStarted(page);
+        await settle(page, 1000);
+        const taken = await page.evaluate(() => window.quillmere.picturesTaken ?? 0);
+        const img = decodePng(await page.screenshot());
+        await context.close();
+        return { taken, img };
+      };
+      const browserDecoded = await menu(false);
+      const gameDecoded = await menu(true);
+      if (browserDecoded.taken < 6) throw new Error(`the game took ${browserDecoded.taken} of the page's pictures`);
+      if (gameDecoded.taken !== 0) throw new Error("the page decoded pictures without OffscreenCanvas");
+      const a = browserDecoded.img;
+      const b = gameDecoded.img;
+      if (a.width !== b.width || a.height !== b.height) throw new Error("the two menus differ in size");
+      // Two JPEG decoders round a little differently; a channel out of order, a wrong alpha
+      // or a missing picture is far more.
+      let sum = 0;
+      let worst = 0;
+      for (let i = 0; i < a.pixels.length; i++) {
+        const d = Math.abs(a.pixels[i] - b.pixels[i]);
+        sum += d;
+        worst = Math.max(worst, d);
+      }
+      const mean = sum / a.pixels.length;
+      if (mean > 1) throw new Error(`the menus differ by ${mean.toFixed(2)} a channel on average (worst ${worst})`);
+    },
+  ],
+  [
+    "a damaged start pack stops the start with a message, not a broken game",
+    async ({ browser, server }) => {
+      const context = await newPhoneContext(browser, { serviceWorkers: "block" });
+      await context.route(/quillmere\.data$/, async (route) => {
+        const whole = await route.fetch();
+        const body = await whole.body();
+        await route.fulfill({ response: whole, body: body.subarray(0, body.length - 1000) });
+      });
+      const page = await context.newPage();
+      await page.goto(server.url);
+      const said = () => page.evaluate(() => document.getElementById("status").textContent);
+      await waitFor(
+        page,
+        "the message that the game cannot be loaded",
+        () => /cannot be loaded/.test(document.getElementById("status").textContent),
+        START_MS,
+      );
+      const started = await page.evaluate(() => window.quillmere.ready || typeof window.Module?.calledRun !== "undefined");
+      const text = await said();
+      await context.close();
+      if (started) throw new Error("the game started on a damaged start pack");
+      if (text !== "The game cannot be loaded. Reload the page to try again.") throw new Error(`the page said "${text}"`);
+    },
+  ],
+];
+
 async function runSteps(list, args) {
   let blocked = null;
   for (const [what, run] of list) {
@@ -558,6 +624,8 @@ async function main() {
     throw err;
   });
   try {
+    await runSteps(startSteps, { browser, server });
+
     const errors = [];
     const slow = await slowPhone(browser);
     watchConsole(slow.page, errors);
