@@ -91,7 +91,8 @@ struct Decoded {
 // The page decodes the start's pictures with the browser's own decoders, off the main thread,
 // while the game's code is still loading (web/shell.html); each is taken once, here.
 EM_JS(int, qm_page_decoded_size, (const char* file, int* w, int* h), {
-  const d = window.quillmere && window.quillmere.decoded && window.quillmere.decoded.get(UTF8ToString(file));
+  const d = window.quillmere && window.quillmere.decoded &&
+            window.quillmere.decoded.get(UTF8ToString(file));
   if (!d) return 0;
   HEAP32[w >> 2] = d.width;
   HEAP32[h >> 2] = d.height;
