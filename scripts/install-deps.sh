@@ -17,6 +17,8 @@ check_packages=(
   libgtest-dev util-linux
   # Colour distances (CIEDE2000) for the colour-vision check of the pictures.
   liblcms2-dev
+  # A bare X server (no window manager) for the fullscreen test on SDL's own X11 driver.
+  xvfb
   # The code's format, the desktop entry and AppStream metadata, the manual page and the .deb
   # (CPack's dependency list comes from dpkg-shlibdeps, which needs file(1); lintian checks
   # the package by Debian's rules).
