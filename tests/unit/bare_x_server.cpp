@@ -29,8 +29,9 @@ BareXServer::BareXServer(const std::string& screen) {
     // The server goes with the test, however the test ends.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     fcntl(fds[1], F_SETFD, 0);
+    // Its built-in fonts only: a fresh machine may have no X font package at all.
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-           "tcp", static_cast<char*>(nullptr));
+           "tcp", "-fp", "built-ins", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);
