@@ -328,6 +328,13 @@ const std::vector<ScriptCommand> kCommands = {
          p.failed(std::string("the exit picture is ") +
                   (exit ? (visible ? "visible" : "hidden") : "absent"));
      }},
+    {"expect focus", "\"LABEL\"", "the shown focus ring is on the thing of that label", nullptr,
+     [](Play p, Line l) {
+       qm::FocusTarget t;
+       if (!p.e.focus().shown()) p.failed("the focus ring is hidden");
+       if (!p.e.focus().current(&t)) p.failed("the focus ring is on nothing");
+       if (t.label != l[2]) p.failed("the focus ring is on \"" + t.label + "\"");
+     }},
     {"expect setting", "KEY VALUE...", "member KEY of settings.json on disk equals VALUE (JSON)",
      [](Line l) {
        if (nlohmann::json::parse(l.rawFrom(3), nullptr, false).is_discarded())

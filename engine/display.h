@@ -61,6 +61,10 @@ struct FocusTraits {
   // Enter takes the object up; the ring then moves between drop spots and Enter drops it
   // there, by a drag from the object to the spot's centre.
   bool carried = false;
+  // It takes the ring as it comes into sight while the ring shows (a room's open door), so
+  // Enter takes it at once; not while the ring is hidden, nor when it shows under something
+  // that keeps the ring (an alert, the code pad, a dial) or while an item is carried.
+  bool claimsRing = false;
   // A key given to the object while it has the ring ("Left", "Right", "Up", "Down"), or the
   // wheel turned over it ("WheelUp", "WheelDown"); `at` is a stage point on the object where
   // a touch reaches it. True: it used the key.

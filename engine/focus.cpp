@@ -82,6 +82,7 @@ struct Collector {
   bool drops;  // an item is carried: only drop spots count
   std::vector<FocusTarget> out;
   bool modal = false;  // a modal object showed: `out` holds only what lies in and above it
+  std::vector<std::weak_ptr<DisplayObject>>* claiming = nullptr;  // objects that claim the ring
 
   void object(DisplayObject& o, const ScrollView* scroll) {
     if (o.focus.spots) {
@@ -135,6 +136,7 @@ struct Collector {
 
   void walk(DisplayObject& o, const ScrollView* scroll) {
     if (!o.visible) return;
+    if (o.focus.claimsRing && claiming) claiming->push_back(o.shared_from_this());
     if (o.focus.modal) {
       out.clear();
       modal = true;
@@ -228,8 +230,13 @@ const char* keyForButton(const std::string& button) {
 }
 
 std::vector<FocusTarget> FocusRing::targets(bool* modal) const {
+  return collect(modal, nullptr);
+}
+
+std::vector<FocusTarget> FocusRing::collect(bool* modal, Shown* claiming) const {
   Stage& stage = engine_.stage();
   Collector c{stage.root(), carrying(), {}};
+  c.claiming = claiming;
   c.walk(stage.scenes(), nullptr);
   c.walk(stage.overlays(), nullptr);
   c.walk(stage.alerts(), nullptr);
@@ -284,10 +291,28 @@ void FocusRing::moveTo(const FocusTarget& t) {
   listeners_.call(now);
 }
 
+bool FocusRing::claim(const std::vector<FocusTarget>& all, Shown claiming) {
+  const FocusTarget* to = nullptr;
+  for (auto& weak : claiming) {
+    auto o = weak.lock();
+    bool seen = std::any_of(claimsSeen_.begin(), claimsSeen_.end(),
+                            [&](const auto& s) { return s.lock() == o; });
+    if (seen || to) continue;
+    // One that came into sight where the ring cannot reach it is left alone.
+    for (const FocusTarget& t : all)
+      if (t.object == o && t.spot < 0) to = &t;
+  }
+  claimsSeen_ = std::move(claiming);
+  if (to) moveTo(*to);
+  return to;
+}
+
 void FocusRing::refresh() {
   if (!shown_) return;
   bool modal = false;
-  auto all = targets(&modal);
+  Shown claiming;
+  auto all = collect(&modal, &claiming);
+  if (claim(all, std::move(claiming))) return;
   FocusTarget t;
   if (resolve(current_, all, &t)) {
     lastCentre_ = centreOf(t.box);
@@ -449,7 +474,12 @@ bool FocusRing::key(const std::string& name, const std::string& phase) {
   }
   if (!isRingKey(name)) return false;
   if (phase != "down") return true;
-  shown_ = true;
+  if (!shown_) {
+    // What came into sight while the ring was hidden claims nothing now.
+    claimsSeen_.clear();
+    collect(nullptr, &claimsSeen_);
+    shown_ = true;
+  }
   std::string digit;
   if (name == "Tab") {
     step(1);
@@ -506,7 +536,8 @@ void frame(DrawList& out, Box b, float w, Color c) {
 const Color kDark{0.05f, 0.05f, 0.1f, 1}, kLight{1, 0.92f, 0.3f, 1};
 
 void ring(DrawList& out, Box b) {
-  b = {b.x - 3, b.y - 3, b.w + 6, b.h + 6};
+  // Kept on the canvas: a target as large as a room's view (the open door) shows it too.
+  b = intersect({b.x - 3, b.y - 3, b.w + 6, b.h + 6}, kCanvas);
   frame(out, b, 4, kDark);
   frame(out, {b.x + 1, b.y + 1, b.w - 2, b.h - 2}, 2, kLight);
 }

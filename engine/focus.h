@@ -77,6 +77,11 @@ class FocusRing {
     int spot = -1;
     Box box;
   };
+  using Shown = std::vector<std::weak_ptr<DisplayObject>>;
+  // The targets, and every object in sight that claims the ring.
+  std::vector<FocusTarget> collect(bool* modal, Shown* claiming) const;
+  // Moves the ring onto a claiming object that came into sight since the last look.
+  bool claim(const std::vector<FocusTarget>& all, Shown claiming);
   bool resolve(const Id& id, const std::vector<FocusTarget>& all, FocusTarget* out) const;
   void moveTo(const FocusTarget& t);
   void step(int by);
@@ -91,6 +96,7 @@ class FocusRing {
   Id current_;
   Point lastCentre_{-1, -1};
   std::weak_ptr<DisplayObject> carried_;
+  Shown claimsSeen_;  // the claiming objects in sight at the last look
   float wheelSum_ = 0;
   Listeners<Listener> listeners_;
 };

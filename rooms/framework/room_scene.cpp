@@ -115,6 +115,8 @@ void RoomScene::showWill() {
   exit_->visible = false;
   exit_->name = "exit picture";
   exit_->label = kExitLabel;
+  // A player on the keys finds the ring on the door as it opens, whatever opened it.
+  exit_->focus.claimsRing = true;
   globals().exitPicture = exit_;
   // 4. bar and items as one group
   auto briefcase = qm::newGroup();

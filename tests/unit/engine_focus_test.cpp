@@ -2,6 +2,8 @@
 // real touches through the dispatch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "engine/scroll_view.h"
 #include "platform/headless/headless_backend.h"
@@ -45,7 +47,7 @@ struct FocusFixture : ::testing::Test {
   std::string focused() {
     qm::FocusTarget t;
     if (!e->focus().current(&t)) return "none";
-    return t.spot >= 0 ? t.label : t.object->name;
+    return t.spot >= 0 || t.object->name.empty() ? t.label : t.object->name;
   }
 };
 
@@ -209,6 +211,73 @@ TEST_F(FocusFixture, TheRingFollowsItsTargetAwayAndTellsEveryMove) {
   e->frame(0);
   EXPECT_EQ(focused(), "a");
   EXPECT_EQ(told, (std::vector<std::string>{"First", "b", "First"}));
+}
+
+// A room's open door: it takes the ring as it shows, so Enter goes through it at once.
+TEST_F(FocusFixture, ADoorThatOpensUnderTheShownRingTakesIt) {
+  button("a", 60, 60);
+  auto door = button("door", 260, 420);
+  door->focus.claimsRing = true;
+  door->visible = false;
+  press("Tab");
+  door->visible = true;
+  e->frame(0);
+  EXPECT_EQ(focused(), "door");
+  touches.clear();
+  press("Return");
+  EXPECT_EQ(touches, (std::vector<std::string>{"door began 260 420", "door ended 260 420"}));
+  // Once in sight it claims nothing more: the ring moves on from it as from anything.
+  press("Tab");
+  EXPECT_EQ(focused(), "a");
+}
+
+// The open door is as wide as the canvas: its ring is drawn just inside the canvas edge.
+TEST_F(FocusFixture, TheRingOfATargetAsWideAsTheCanvasStaysOnIt) {
+  button("view", 160, 180, 320, 360);
+  press("Tab");
+  qm::DrawList ring;
+  e->focus().draw(ring);
+  ASSERT_FALSE(ring.empty());
+  float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+  for (const qm::DrawCmd& d : ring)
+    for (const qm::Point& p : d.triangles) {
+      left = std::min(left, p.x);
+      right = std::max(right, p.x);
+      top = std::min(top, p.y);
+      bottom = std::max(bottom, p.y);
+    }
+  EXPECT_EQ(left, 0);
+  EXPECT_EQ(top, 0);
+  EXPECT_EQ(right, 320);
+  EXPECT_EQ(bottom, 363);  // below the view, where the canvas goes on
+}
+
+TEST_F(FocusFixture, ADoorLeavesAHiddenOrHeldRingAlone) {
+  button("a", 60, 60);
+  button("b", 160, 240);
+  auto door = button("door", 260, 420);
+  door->focus.claimsRing = true;
+  door->visible = false;
+  // It opened while the player was on touch: the first key goes where it always goes.
+  press("Tab");
+  e->touch(qm::TouchPhase::Began, 5, 5);
+  e->touch(qm::TouchPhase::Ended, 5, 5);
+  door->visible = true;
+  e->frame(0);
+  press("Tab");
+  EXPECT_EQ(focused(), "b");
+  // It opened under an alert: the alert keeps the ring, and closing it does not hand the ring
+  // to the door after all.
+  door->visible = false;
+  e->frame(0);
+  e->alerts().show("Ask", "Really?", {"No", "Yes"});
+  press("Tab");
+  door->visible = true;
+  e->frame(0);
+  EXPECT_EQ(focused(), "No");
+  e->alerts().dismissTop();
+  e->frame(0);
+  EXPECT_NE(focused(), "door");
 }
 
 TEST_F(FocusFixture, KeysOnAFocusedObjectAndTheWheelOverItReachItsOwnHandler) {
