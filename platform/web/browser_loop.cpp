@@ -11,13 +11,20 @@ namespace {
 
 // How long a still screen waits before looking again (timers may be due); as in the window.
 constexpr int kStillWaitMs = 500;
+// With a gamepad open a still screen looks every tenth of a second instead: the Gamepad API
+// sends no event for a button, so a press is seen only when the loop looks. A first press
+// then answers within 100 ms (50 on average), under the tenth of a second past which an
+// answer stops feeling immediate, while the loop wakes a third as often as at full rate.
+constexpr int kPadPollMs = 100;
 // Every second display refresh: 30 frames a second on a 60 Hz screen, the game's frame rate.
 constexpr int kRefreshesPerFrame = 2;
 
 struct BrowserLoop {
   FrameLoop* loop = nullptr;
   bool still = false;
+  int stillWaitMs = 0;  // while still: how long each wait is
   long shown = 0;
+  long wakes = 0;
 };
 BrowserLoop g_browser;
 
@@ -28,6 +35,7 @@ void moving() {
 
 void frame() {
   FrameLoop& loop = *g_browser.loop;
+  loopWoke(++g_browser.wakes);
   if (!loop.step()) {
     emscripten_cancel_main_loop();
     return;
@@ -36,14 +44,18 @@ void frame() {
     g_browser.shown = loop.presented();
     framePresented(g_browser.shown);
   }
-  if (loop.animating() || loop.gamepadOpen()) {
+  if (loop.animating()) {
     if (g_browser.still) moving();
     return;
   }
   loop.wentStill();
-  if (!g_browser.still) {
+  // A button or stick that changes is an event, seen at the next look: it wakes the loop as
+  // a touch does (wake), and what it sets moving keeps it at full rate.
+  const int waitMs = loop.gamepadOpen() ? kPadPollMs : kStillWaitMs;
+  if (!g_browser.still || g_browser.stillWaitMs != waitMs) {
     g_browser.still = true;
-    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kStillWaitMs);
+    g_browser.stillWaitMs = waitMs;
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, waitMs);
   }
 }
 

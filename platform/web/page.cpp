@@ -15,6 +15,9 @@ EM_JS(void, qm_page_frame, (double count), {
   if (window.quillmere.decoded) window.quillmere.decoded.clear();
   window.quillmere.frames = count;
 });
+EM_JS(void, qm_page_woke, (double count), {
+  if (window.quillmere) window.quillmere.wakes = count;
+});
 EM_JS(void, qm_page_scene, (const char* name), {
   if (window.quillmere) window.quillmere.scene = UTF8ToString(name);
 });
@@ -52,6 +55,10 @@ void savesChanged() {
 
 void framePresented(long count) {
   qm_page_frame(double(count));
+}
+
+void loopWoke(long count) {
+  qm_page_woke(double(count));
 }
 
 void sceneShown(const std::string& name) {

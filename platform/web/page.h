@@ -11,6 +11,8 @@ namespace qm::web {
 void savesChanged();
 // A frame reached the canvas; the first one marks the time to first frame.
 void framePresented(long count);
+// The frame loop woke, to a frame that is put on screen or not: how often it looks.
+void loopWoke(long count);
 // The scene now on screen.
 void sceneShown(const std::string& name);
 

@@ -407,8 +407,23 @@ const steps = [
           await new Promise((r) => setTimeout(r, 150));
         }, button);
       };
-      // The menu's gear, sound and Play, in reading order.
-      for (let i = 0; i < 3; ++i) await press(5);
+      // With the pad connected and nothing moving, the loop looks at the pad a few times a
+      // second rather than at every frame (30 a second).
+      const wakes = await page.evaluate(async () => {
+        const before = window.quillmere.wakes;
+        await new Promise((r) => setTimeout(r, 1000));
+        return window.quillmere.wakes - before;
+      });
+      if (wakes > 15)
+        throw new Error(`a still menu with a pad connected woke ${wakes} times in a second`);
+      // The first press after that is still taken: the ring shows on the gear.
+      const shown = await page.evaluate(() => window.quillmere.frames);
+      await press(5);
+      await settle(page, 300);
+      if ((await page.evaluate(() => window.quillmere.frames)) === shown)
+        throw new Error("the first press of a still pad put nothing on screen");
+      // The menu's sound and Play, in reading order after the gear.
+      for (let i = 0; i < 2; ++i) await press(5);
       await settle(page, 300);
       await shot(page, "gamepad-menu");
       await press(0);
