@@ -114,13 +114,7 @@ void bezel(cairo_t* cr, const Face& f) {
   circlePath(cr, 147);
   circlePath(cr, inner + 1);
   cairo_stroke(cr);
-  for (int i = 0; i < 60; ++i) {
-    const double a = rad(i * 6.0 - 90), r0 = i % 5 == 0 ? 125 : 134;
-    cairo_move_to(cr, r0 * std::cos(a), r0 * std::sin(a));
-    cairo_line_to(cr, 144 * std::cos(a), 144 * std::sin(a));
-  }
-  cairo_set_line_width(cr, 1.4);
-  cairo_stroke(cr);
+  rings::minuteTicks(cr, 125, 134, 144);
   {
     Saved s(cr);
     cairo_translate(cr, 0, -136);

@@ -146,6 +146,16 @@ std::array<double, 4> drawnAt(int number) {
   return a;
 }
 
+void minuteTicks(cairo_t* cr, double majorFrom, double minorFrom, double to) {
+  for (int i = 0; i < 60; ++i) {
+    const double a = rad(i * 6.0 - 90), r0 = i % 5 == 0 ? majorFrom : minorFrom;
+    cairo_move_to(cr, r0 * std::cos(a), r0 * std::sin(a));
+    cairo_line_to(cr, to * std::cos(a), to * std::sin(a));
+  }
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+}
+
 void needle(cairo_t* cr, kit::Colour c, double bottom, double tip, double size) {
   kit::set(cr, c);
   cairo_set_line_width(cr, 4 * size);

@@ -70,6 +70,10 @@ void inlayDigits(cairo_t* cr, const std::string& text, double cx, double cy, dou
                  double advance, double widthScale, kit::Font font, kit::Colour fill,
                  kit::Colour outline, double outlineW);
 
+// A bezel's sixty minute ticks, each from `minorFrom` (every fifth from `majorFrom`) out to
+// `to`, stroked in the current colour.
+void minuteTicks(cairo_t* cr, double majorFrom, double minorFrom, double to);
+
 // The dial's needle: an arrow along the vertical axis from `bottom` up to its tip at `tip`,
 // fletched at the bottom; `size` 1 is the full-size dial's needle.
 void needle(cairo_t* cr, kit::Colour c, double bottom, double tip, double size = 1);

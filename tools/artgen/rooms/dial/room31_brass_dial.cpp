@@ -36,13 +36,7 @@ void brassFace(cairo_t* cr) {
     cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
   }
   cairo_stroke(cr);
-  for (int i = 0; i < 60; ++i) {
-    const double a = rad(i * 6.0 - 90), r0 = i % 5 == 0 ? 133 : 139;
-    cairo_move_to(cr, r0 * std::cos(a), r0 * std::sin(a));
-    cairo_line_to(cr, 144 * std::cos(a), 144 * std::sin(a));
-  }
-  cairo_set_line_width(cr, 1.4);
-  cairo_stroke(cr);
+  minuteTicks(cr, 133, 139, 144);
   // A small star at the top of the bezel marks "up".
   {
     Saved s(cr);
