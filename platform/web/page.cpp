@@ -10,9 +10,11 @@ EM_JS(void, qm_page_saves_changed, (), {
 EM_JS(void, qm_page_frame, (double count), {
   if (!window.quillmere) return;
   // No "===" in here: the formatter would split it.
-  if (!window.quillmere.firstFrameAt) window.quillmere.firstFrameAt = performance.now();
-  // The pictures the page decoded for the first frame and the first frame did not take.
-  if (window.quillmere.decoded) window.quillmere.decoded.clear();
+  if (!window.quillmere.firstFrameAt) {
+    window.quillmere.firstFrameAt = performance.now();
+    // The pictures the page decoded for the first frame and the first frame did not take.
+    if (window.quillmere.decoded) window.quillmere.decoded.clear();
+  }
   window.quillmere.frames = count;
 });
 EM_JS(void, qm_page_woke, (double count), {
